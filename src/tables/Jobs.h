@@ -112,6 +112,7 @@ inline constexpr JobTable restaurant10 = restaurant9.With(&JobDesign::target, {
 
 /// Restaurants 2 and 3 have the jobs of the first, and 8 those of the sixth.
 inline constexpr std::array<const JobTable*, RestaurantCount> byRestaurant{
-    &restaurant1, &restaurant1, &restaurant1, &restaurant4, &restaurant5, &restaurant6, &restaurant7, &restaurant6, &restaurant9, &restaurant10};
+    &restaurant1, &restaurant1, &restaurant1, &restaurant4, &restaurant5,
+    &restaurant6, &restaurant7, &restaurant6, &restaurant9, &restaurant10};
 
 } // namespace brimvalo::tables::jobs

@@ -179,6 +179,7 @@ inline constexpr UpgradeItem restaurant10[] = {
 // clang-format on
 
 inline constexpr std::array<std::span<const UpgradeItem>, RestaurantCount> byRestaurant{
-restaurant1, restaurant2, restaurant3, restaurant4, restaurant5, restaurant6, restaurant7, restaurant8, restaurant9, restaurant10};
+    restaurant1, restaurant2, restaurant3, restaurant4, restaurant5,
+    restaurant6, restaurant7, restaurant8, restaurant9, restaurant10};
 
 } // namespace brimvalo::tables::items

@@ -55,9 +55,9 @@ TEST(DesignTables, JobsHaveTheDesignedMixAndSizes) {
         EXPECT_TRUE(timed ? job.customers[2] == 100 : job.customers[2] <= 20);
         EXPECT_TRUE(timed ? total >= 103 && total <= 126 : total >= 5 && total <= 24);
     });
-    const std::map<TargetTypes, int> designed{
-        {Price, 88},    {Serve, 75},     {Angry, 26},     {Garbage, 40},     {Overcook, 43},     {Likes, 70},
-        {TimePrice, 8}, {TimeServe, 26}, {TimeAngry, 12}, {TimeGarbage, 10}, {TimeOverCook, 21}, {TimeLikes, 31}};
+    const std::map<TargetTypes, int> designed{{Price, 88},     {Serve, 75},       {Angry, 26},        {Garbage, 40},
+                                              {Overcook, 43},  {Likes, 70},       {TimePrice, 8},     {TimeServe, 26},
+                                              {TimeAngry, 12}, {TimeGarbage, 10}, {TimeOverCook, 21}, {TimeLikes, 31}};
     EXPECT_EQ(mix, designed);
 }
 
