@@ -1,0 +1,34 @@
+# The target brimvalo-assets fills BRIMVALO_ASSET_DIR with what the game loads: art/, sounds/ and the JSON lists.
+set(BRIMVALO_ASSET_DIR ${PROJECT_BINARY_DIR}/assets)
+set(BRIMVALO_BAKE_LAUNCHER "" CACHE STRING "A program to run the art baker through, such as a cache")
+set(art ${PROJECT_SOURCE_DIR}/assets/art)
+
+set(outputs ${BRIMVALO_ASSET_DIR}/art/Font.json)
+add_custom_command(OUTPUT ${outputs}
+    COMMAND ${BRIMVALO_BAKE_LAUNCHER} $<TARGET_FILE:brimvalo-bake> font ${BRIMVALO_ASSET_DIR}/art/Font
+    DEPENDS brimvalo-bake COMMENT "Baking the font")
+
+# Every folder of drawings is a sheet.
+file(GLOB_RECURSE sheets CONFIGURE_DEPENDS RELATIVE ${art} ${art}/*.svg)
+list(FILTER sheets INCLUDE REGEX /)
+list(TRANSFORM sheets REPLACE "/[^/]*$" "")
+list(REMOVE_DUPLICATES sheets)
+foreach(sheet ${sheets})
+    set(stem ${BRIMVALO_ASSET_DIR}/art/${sheet})
+    file(GLOB drawings ${art}/${sheet}/*.svg)
+    add_custom_command(OUTPUT ${stem}.json
+        COMMAND ${BRIMVALO_BAKE_LAUNCHER} $<TARGET_FILE:brimvalo-bake> sheet ${art}/${sheet} ${stem}
+        DEPENDS brimvalo-bake ${drawings} DEPFILE ${stem}.d
+        COMMENT "Baking ${sheet}")
+    list(APPEND outputs ${stem}.json)
+endforeach()
+
+file(GLOB copies CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/assets assets/*.json assets/sounds/*.ogg)
+foreach(file ${copies})
+    add_custom_command(OUTPUT ${BRIMVALO_ASSET_DIR}/${file}
+        COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/assets/${file} ${BRIMVALO_ASSET_DIR}/${file}
+        DEPENDS assets/${file} COMMENT "Copying ${file}")
+    list(APPEND outputs ${BRIMVALO_ASSET_DIR}/${file})
+endforeach()
+
+add_custom_target(brimvalo-assets ALL DEPENDS ${outputs})

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/Geometry.h"
+#include "engine/SingleInstance.h"
+
+namespace brimvalo {
+
+// The picture, fitted into the window with bars. The canvas spans the picture, with 0,0 in the middle.
+class Display : public SingleInstance<Display> {
+public:
+    explicit Display(Vec2 size) : SingleInstance(this), screenSize(size), windowSize(size), canvasSize(size) {}
+
+    const Vec2 screenSize; // Pixels, as the game found them at its start.
+    Vec2 windowSize;       // Pixels; the host keeps it current.
+    Vec2 canvasSize;       // Canvas units; the game chooses it once.
+
+    Transform CanvasToPixels() const {
+        const float scale = std::min(windowSize.x / canvasSize.x, windowSize.y / canvasSize.y);
+        return {{scale, 0}, {0, -scale}, windowSize / 2};
+    }
+
+    // In window pixels.
+    Rect Picture() const { return CanvasToPixels()(Box(canvasSize.x, canvasSize.y)); }
+};
+
+inline Display& Screen() {
+    return *Display::instance;
+}
+
+// An orthographic view of a scene's world.
+struct Camera {
+    Vec2 position;
+    float size = 0; // Half the height that it shows.
+
+    // Half the width and height that it shows.
+    Vec2 Extent() const { return {size * Screen().canvasSize.x / Screen().canvasSize.y, size}; }
+
+    Transform WorldToPixels() const {
+        const float zoom = Screen().canvasSize.y / 2 / size;
+        return Screen().CanvasToPixels() * Transform::Of(-position * zoom, {zoom, zoom}, 0);
+    }
+
+    Vec2 ToWorld(Vec2 pixel) const { return WorldToPixels().Undo(pixel); }
+};
+
+} // namespace brimvalo

@@ -1,0 +1,45 @@
+#include "engine/Renderer.h"
+
+#include "engine/SceneManager.h"
+
+namespace brimvalo {
+
+DrawList Renderer::Draw(const SceneObject* pressed) {
+    squashed = pressed;
+    batcher.Clear();
+    for (const auto& scene : Scenes().Loaded())
+        if (scene->HasStarted())
+            Collect(scene->world, {.toPixels = scene->camera.WorldToPixels(), .clip = Screen().Picture()});
+    PaintCollected();
+    for (const auto& scene : Scenes().Loaded())
+        if (scene->HasStarted())
+            Collect(scene->canvas, {.toPixels = Screen().CanvasToPixels(), .clip = Screen().Picture()});
+    PaintCollected();
+    return batcher.Batches();
+}
+
+void Renderer::Collect(const SceneObject& object, Appearance look) {
+    if (!object.IsActive()) return;
+    Pose pose = object.animator ? object.animator->CurrentPose() : Pose{};
+    if (&object == squashed) pose.scale = pose.scale * Vec2{0.95f, 0.9f};
+    look.object = &object;
+    look.opacity *= pose.opacity;
+    look.layer = object.layer.value_or(look.layer);
+    look.toPixels = look.toPixels * Transform::Of(object.position + pose.offset, object.scale * pose.scale,
+                                                  object.rotation + pose.rotation);
+    if (look.opacity <= 0 || look.toPixels.Determinant() == 0) return;
+
+    if (object.sprite || object.label || object.particles) collected.push_back(look);
+    if (object.cropsChildren) look.clip = look.clip.Overlap(look.toPixels(object.tapArea));
+    for (const auto& child : object.Children())
+        Collect(*child, look);
+}
+
+void Renderer::PaintCollected() {
+    std::ranges::stable_sort(collected, {}, &Appearance::layer);
+    for (const Appearance& appearance : collected)
+        Paint(appearance, batcher);
+    collected.clear();
+}
+
+} // namespace brimvalo

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/SingleInstance.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace brimvalo {
+
+class Storage;
+
+// The saved game: integers and texts by key. All that changes within a frame is stored together at its end.
+class StoredSettings : public SingleInstance<StoredSettings> {
+public:
+    using Value = std::variant<int, std::string>;
+
+    explicit StoredSettings(Storage& storage);
+
+    // Null if the key is absent.
+    const Value* Find(std::string_view key) const;
+    // 0, or the empty text, if the key is absent or holds the other kind.
+    int GetInt(std::string_view key) const;
+    std::string GetText(std::string_view key) const;
+
+    void SetInt(std::string_view key, int value) { Set(key, value); }
+    void SetText(std::string_view key, std::string value) { Set(key, std::move(value)); }
+    // Stops at the limits of an int.
+    void Add(std::string_view key, int amount);
+
+    void StoreChanges();
+
+private:
+    bool Parse(std::string_view text);
+    void Set(std::string_view key, Value value);
+
+    Storage& storage;
+    std::map<std::string, Value, std::less<>> values;
+    bool changed = false;
+};
+
+inline StoredSettings& Settings() {
+    return *StoredSettings::instance;
+}
+
+} // namespace brimvalo

@@ -1,0 +1,80 @@
+#include "Atlas.h"
+
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb/stb_rect_pack.h>
+
+#include <algorithm>
+#include <fstream>
+
+namespace bake {
+namespace {
+
+constexpr int LargestPage = 4096; // What every phone's graphics can hold.
+constexpr int Margin = 2;         // Keeps filtering from picking up a neighbour.
+
+struct Packing {
+    std::vector<stbrp_rect> rects;
+    int width = 0, height = 0;
+    long area = 0; // Of the rects that fit.
+};
+
+Packing Pack(std::vector<stbrp_rect> rects, int width) {
+    std::vector<stbrp_node> nodes(width);
+    stbrp_context context;
+    stbrp_init_target(&context, width, LargestPage, nodes.data(), width);
+    stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()));
+    Packing packing{rects};
+    for (const stbrp_rect& rect : rects) {
+        if (!rect.was_packed) continue;
+        packing.width = std::max(packing.width, rect.x + rect.w);
+        packing.height = std::max(packing.height, rect.y + rect.h);
+        packing.area += static_cast<long>(rect.w) * rect.h;
+    }
+    return packing;
+}
+
+// Tries many page widths, since a page's empty part costs as much memory as the rest.
+Packing PackTightly(const std::vector<stbrp_rect>& rects) {
+    Packing best;
+    for (int width = LargestPage; width >= 256; width -= 64) {
+        const Packing tried = Pack(rects, width);
+        if (tried.area > best.area ||
+            (tried.area == best.area && tried.width * tried.height < best.width * best.height))
+            best = tried;
+    }
+    return best;
+}
+
+} // namespace
+
+void WriteAtlas(const std::vector<Drawing>& drawings, nlohmann::json index, const std::filesystem::path& stem) {
+    std::filesystem::create_directories(stem.parent_path());
+    std::vector<stbrp_rect> waiting;
+    for (const Drawing& drawing : drawings)
+        waiting.push_back({.id = static_cast<int>(waiting.size()),
+                           .w = drawing.image.Width() + 2 * Margin,
+                           .h = drawing.image.Height() + 2 * Margin});
+
+    for (int number = 0; !waiting.empty(); ++number) {
+        const Packing packing = PackTightly(waiting);
+        if (packing.area == 0) throw std::runtime_error(drawings[waiting[0].id].name + " is too large for a page");
+        Image page(packing.width, packing.height);
+        waiting.clear();
+        for (const stbrp_rect& rect : packing.rects) {
+            if (!rect.was_packed) {
+                waiting.push_back(rect);
+                continue;
+            }
+            const auto& [name, image, pivotX, pivotY, density, border] = drawings[rect.id];
+            const int x = rect.x + Margin, y = rect.y + Margin;
+            image.DrawOn(page.Paint().get(), x, y);
+            index["sprites"][name] = {number, x, y, image.Width(), image.Height(), pivotX, pivotY, density, border};
+        }
+        page.SaveWebP(stem.string() + "." + std::to_string(number) + ".webp");
+        index["pages"].push_back({packing.width, packing.height});
+    }
+    if (!(std::ofstream(stem.string() + ".json") << index << std::endl))
+        throw std::runtime_error("cannot write " + stem.string() + ".json");
+}
+
+} // namespace bake
