@@ -1,0 +1,33 @@
+#include "app/Game.h"
+
+#include "core/GlobalManager.h"
+#include "scenes/Scenes.h"
+#include "scenes/frame/Overlays.h"
+
+namespace brimvalo {
+namespace {
+
+SceneList AllScenes() {
+    return {
+        {"EntryScene", BuildEntryScene},  {"HouseAd", BuildHouseAd},       {"Leaderboard", BuildLeaderboard},
+
+        {"MainScreen", AddOverlays},      {"ShopScreen", AddOverlays},     {"DailyReward", AddOverlays},
+        {"Achievements", AddOverlays},
+
+        {"MainLevelScreen", AddOverlays}, {"SubLevelScreen", AddOverlays}, {"UpgradeScreen", AddOverlays},
+
+        {"Tutorial", AddOverlays},
+
+        {"Table1", AddOverlays},
+    };
+}
+
+} // namespace
+
+Game::Game(const Device& device, Vec2 screenSize, std::uint64_t seed) : Engine(device, screenSize, seed, AllScenes()) {
+    GlobalManager::SetUp();
+    BuildServices(scenes.Lasting());
+    scenes.Load("EntryScene");
+}
+
+} // namespace brimvalo

@@ -1,0 +1,15 @@
+#pragma once
+
+// What builds each scene.
+namespace brimvalo {
+
+class Scene;
+
+// What lives for the whole run.
+void BuildServices(Scene& scene);
+void BuildHouseAd(Scene& scene);
+void BuildLeaderboard(Scene& scene);
+
+void BuildEntryScene(Scene& scene);
+
+} // namespace brimvalo

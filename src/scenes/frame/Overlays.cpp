@@ -1,0 +1,73 @@
+#include "scenes/frame/Overlays.h"
+
+#include "core/GlobalManager.h"
+#include "core/LoaderManager.h"
+#include "core/PopupManager.h"
+#include "core/PromoManager.h"
+#include "core/SceneFadeTransition.h"
+#include "scenes/widgets/Buttons.h"
+#include "scenes/widgets/Popups.h"
+
+namespace brimvalo {
+namespace {
+
+void AddFade(Scene& scene) {
+    SceneObject& root = scene.canvas.Add({.name = "SceneFadeTransition", .layer = layers::Fade, .realTime = true});
+    SceneObject& canvas = root.Add({.name = "FadeCanvas"});
+    SceneObject& curtain = AddBackdrop(canvas, "FadeBG");
+    curtain.tint = colors::Night;
+    curtain.Animate({.states = {{"SF_FadeBG", clips::Hidden()},
+                                {"SF_FadeBGOut", clips::FadeOut(0.4f)},
+                                {"SF_FadeBGIn", clips::FadeIn(0.22f)}}});
+    root.Attach<SceneFadeTransition>(canvas, curtain);
+}
+
+void AddMessageBox(Scene& scene) {
+    const CardPopup box = AddPopup(scene.canvas, {.name = "MsgPopCanvas",
+                                                  .backdrop = "MsgBG",
+                                                  .panel = "MsgPop",
+                                                  .card = "MsgCard",
+                                                  .size = {540, 330},
+                                                  .title = "",
+                                                  .titleName = "MsgTitle",
+                                                  .layer = layers::Messages});
+    box.card.Add({.at = {0, 26}, .sprite = "UI_Well", .size = {456, 136}});
+    SceneObject& text = box.card.Add({.name = "MsgText", .at = {0, 26}, .text = "", .style = BodyText(420)});
+    const auto& manager = box.root->Attach<PopupManager>(PopupManager::Wiring{box, box.Find("MsgTitle"), text});
+    AddButton(box.card,
+              {.name = "MsgOkay", .at = {0, -90}, .text = "OK", .onClick = [&manager] { manager.HidePopup(); }});
+}
+
+void AddLoader(Scene& scene) {
+    SceneObject& root =
+        scene.canvas.Add({.name = "LoaderManager", .layer = layers::Messages, .realTime = true, .active = false});
+    SceneObject& backdrop = AddBackdrop(root, "LoaderBG");
+    backdrop.Add({.name = "Loader", .sprite = "UI_Spinner", .loop = clips::Spin(1.2f)});
+    root.Attach<LoaderManager>(backdrop);
+}
+
+} // namespace
+
+void AddOverlays(Scene& scene) {
+    AddLoader(scene);
+    AddMessageBox(scene);
+    AddFade(scene);
+}
+
+void AddPromo(Scene& scene) {
+    struct Layout {
+        Vec2 promoSize, closePos;
+    };
+    constexpr Layout Wide{{950, 450}, {462, 217}}, Normal{{850, 600}, {410, 289}};
+    const auto [promoSize, closePos] = GlobalManager::ByAspect(Normal, Wide, Wide);
+
+    scene.Use("Promo");
+    const Popup popup = AddBarePopup(scene.canvas, {.name = "PromoManager", .backdrop = "PromoBG", .panel = "Promo"});
+    const auto& promo = popup.root->Attach<PromoManager>(popup);
+    popup.panel->size = promoSize;
+    popup.panel->tapArea = Box(promoSize.x, promoSize.y);
+    popup.panel->Attach<Button>([&promo] { promo.PromoRedirect(); });
+    AddCloseButton(*popup.panel, "PromoClose", closePos, [&promo] { promo.HidePromo(); });
+}
+
+} // namespace brimvalo

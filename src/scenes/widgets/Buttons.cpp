@@ -1,0 +1,63 @@
+#include "scenes/widgets/Buttons.h"
+
+namespace brimvalo {
+namespace {
+
+constexpr float Fingertip = 60;
+
+} // namespace
+
+Animation EntryStates() {
+    Animation entry{.states = {{"Idle", clips::Still()}}};
+    const auto add = [&entry](const char* pattern, int count, float first, float step) {
+        for (int number = 1; number <= count; ++number)
+            entry.states.push_back({fmt::format(fmt::runtime(pattern), number),
+                                    clips::PopIn().After(first + step * static_cast<float>(number - 1))});
+    };
+    add("UI_PBtnS{}In", 3, 0.2f, 0.03f);
+    add("UI_PClose{}In", 3, 0.25f, 0.03f);
+    add("SettingTgl{}", 5, 0.1f, 0.04f);
+    return entry;
+}
+
+SceneObject& AddButton(SceneObject& parent, const ButtonSpec& spec) {
+    SceneObject& button = parent.Add({.name = spec.name,
+                                      .at = spec.at,
+                                      .scale = spec.scale,
+                                      .sprite = spec.face,
+                                      .size = spec.size,
+                                      .active = spec.active});
+    const Rect face = button.SpriteBounds();
+    button.tapArea = face.Union(Box(Fingertip / spec.scale, Fingertip / spec.scale));
+    button.Animate(EntryStates()).Attach<Button>(spec.onClick);
+
+    if (!spec.text) {
+        if (!spec.icon.empty()) button.Add({.name = "Icon", .sprite = spec.icon});
+        return button;
+    }
+    // The face's lip takes up its lowest part, so what is on it sits a little high.
+    constexpr float Lift = 3, Margin = 30;
+    const float iconRoom = spec.icon.empty() ? 0 : 44;
+    SceneObject& text = button.Add({.name = "Text",
+                                    .at = {iconRoom / 2, Lift},
+                                    .text = spec.text,
+                                    .style = {.size = 30, .width = face.Size().x - Margin - iconRoom}});
+    if (!spec.icon.empty())
+        button.Add({.name = "Icon", .at = {text.label->layout.bounds.min.x - 4, Lift}, .sprite = spec.icon, .fit = 38});
+    return button;
+}
+
+SceneObject& AddCloseButton(SceneObject& parent, const std::string& name, Vec2 at, std::function<void()> onClick) {
+    return AddButton(parent, {.name = name, .at = at, .face = "UI_Close", .onClick = std::move(onClick)});
+}
+
+Toggle& AddSettingToggle(SceneObject& parent, const std::string& name, Vec2 at, const std::string& icon) {
+    SceneObject& toggle =
+        parent.Add({.name = name, .at = at, .scale = 1.4f, .sprite = "UI_RoundGrey", .tapArea = Box(64, 64)});
+    SceneObject& on = toggle.Add({.name = "On", .sprite = "UI_RoundGreen"});
+    toggle.Add({.name = "Icon", .sprite = icon});
+    SceneObject& off = toggle.Add({.name = "Off", .sprite = "UI_IconOff"});
+    return toggle.Animate(EntryStates()).Attach<Toggle>(&on, &off);
+}
+
+} // namespace brimvalo
