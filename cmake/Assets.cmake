@@ -32,3 +32,6 @@ foreach(file ${copies})
 endforeach()
 
 add_custom_target(brimvalo-assets ALL DEPENDS ${outputs})
+
+# The OGG files are committed, so this is built only on request.
+add_custom_target(remake-sounds COMMAND ${PROJECT_SOURCE_DIR}/tools/sounds/remake)
