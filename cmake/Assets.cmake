@@ -31,6 +31,11 @@ foreach(file ${copies})
     list(APPEND outputs ${BRIMVALO_ASSET_DIR}/${file})
 endforeach()
 
+# The manifest lets a host tell at its start that nothing is missing. Atlas pages are listed by their sheets.
+list(JOIN outputs "\n" manifest)
+string(REPLACE "${BRIMVALO_ASSET_DIR}/" "" manifest "${manifest}")
+file(GENERATE OUTPUT ${BRIMVALO_ASSET_DIR}/manifest.txt CONTENT "${manifest}\n")
+
 add_custom_target(brimvalo-assets ALL DEPENDS ${outputs})
 
 # The OGG files are committed, so this is built only on request.

@@ -4,7 +4,7 @@
 
 #include <initializer_list>
 
-/// The jobs of every restaurant.
+// The jobs of every restaurant.
 namespace brimvalo::tables::jobs {
 
 using enum TargetTypes;
@@ -16,7 +16,7 @@ struct JobTable {
         int level, job, value;
     };
 
-    /// A copy in which one field of some jobs differs.
+    // A copy in which one field of some jobs differs.
     constexpr JobTable With(int JobDesign::* field, std::initializer_list<Change> changes) const {
         JobTable copy = *this;
         for (const auto& [level, job, value] : changes)
@@ -110,7 +110,7 @@ inline constexpr JobTable restaurant10 = restaurant9.With(&JobDesign::target, {
     {13, 1, 700}, {13, 3, 800}, {14, 2, 700}, {14, 3, 750}, {15, 2, 700}, {15, 3, 800}});
 // clang-format on
 
-/// Restaurants 2 and 3 have the jobs of the first, and 8 those of the sixth.
+// Restaurants 2 and 3 have the jobs of the first, and 8 those of the sixth.
 inline constexpr std::array<const JobTable*, RestaurantCount> byRestaurant{
     &restaurant1, &restaurant1, &restaurant1, &restaurant4, &restaurant5,
     &restaurant6, &restaurant7, &restaurant6, &restaurant9, &restaurant10};

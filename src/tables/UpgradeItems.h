@@ -4,8 +4,8 @@
 
 #include <span>
 
-/// What each restaurant sells on its upgrade screen. An item's place in its list is its number in the saved game and
-/// in its kitchen, so new items go at the end.
+// What each restaurant sells on its upgrade screen. An item's place in its list is its number in the saved game and
+// in its kitchen, so new items go at the end.
 namespace brimvalo::tables::items {
 
 using enum UpgradeTypes;

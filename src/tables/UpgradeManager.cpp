@@ -8,7 +8,7 @@
 namespace brimvalo::UpgradeManager {
 namespace {
 
-/// The entry at `index`, or an empty one outside the table.
+// The entry at `index`, or an empty one outside the table.
 template <class Table>
 constexpr typename Table::value_type Cell(const Table& table, int index) {
     return index >= 0 && index < std::ssize(table) ? table[index] : typename Table::value_type{};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/Device.h"
+
+namespace brimvalo {
+
+// Texts by name that outlast the run: a folder, or a browser's local storage.
+class Shelf {
+public:
+    virtual ~Shelf() = default;
+
+    // True also when it can't be told, since what may exist must not be written over.
+    virtual bool Has(const std::string& name) = 0;
+    virtual std::optional<std::string> Read(const std::string& name) = 0;
+    // Whole or not at all.
+    virtual bool Write(const std::string& name, const std::string& text) = 0;
+    virtual bool Rename(const std::string& from, const std::string& to) = 0;
+    // Tells the player.
+    virtual void Report(const std::string& trouble) = 0;
+};
+
+// Keeps the save and its previous good copy on a shelf, and never writes over a save that it could not read.
+class SaveKeeper : public Storage {
+public:
+    explicit SaveKeeper(Shelf& shelf) : shelf(shelf) {}
+
+    void Load(const std::function<bool(std::string_view text)>& accept) override;
+    void Save(std::string text) override;
+
+private:
+    bool SetAside(const std::string& name);
+
+    Shelf& shelf;
+    std::optional<std::string> lastGood;
+    bool mayWrite = true, reported = false;
+};
+
+} // namespace brimvalo

@@ -1,0 +1,74 @@
+#include "platform/desktop/SaveFolder.h"
+
+#include "platform/desktop/Files.h"
+#include "platform/desktop/Log.h"
+
+#include <cstdlib>
+#include <utility>
+
+namespace brimvalo {
+
+namespace fs = std::filesystem;
+
+SaveFolder::SaveFolder(fs::path folder)
+    : folder(std::move(folder)), writer([this](const std::stop_token& stop) { WriteUntil(stop); }) {}
+
+fs::path SaveFolder::DefaultPlace() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return fs::path(data) / "brimvalo";
+    const char* home = std::getenv("HOME");
+    return fs::path(home ? home : ".") / ".local/share/brimvalo";
+}
+
+void SaveFolder::Load(const std::function<bool(std::string_view text)>& accept) {
+    Flush();
+    keeper.Load(accept);
+}
+
+void SaveFolder::Save(std::string text) {
+    const std::scoped_lock lock(mutex);
+    waiting = std::move(text);
+    changed.notify_all();
+}
+
+void SaveFolder::Flush() {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] { return !waiting && !writing; });
+}
+
+void SaveFolder::WriteUntil(const std::stop_token& stop) {
+    std::unique_lock lock(mutex);
+    while (changed.wait(lock, stop, [this] { return waiting.has_value(); })) {
+        std::string text = *std::exchange(waiting, std::nullopt);
+        writing = true;
+        lock.unlock();
+        keeper.Save(std::move(text));
+        lock.lock();
+        writing = false;
+        changed.notify_all();
+    }
+}
+
+bool SaveFolder::Has(const std::string& name) {
+    std::error_code ignored;
+    return fs::symlink_status(folder / name, ignored).type() != fs::file_type::not_found;
+}
+
+std::optional<std::string> SaveFolder::Read(const std::string& name) {
+    return ReadFile(folder / name);
+}
+
+bool SaveFolder::Write(const std::string& name, const std::string& text) {
+    return ReplaceFile(folder / name, text);
+}
+
+bool SaveFolder::Rename(const std::string& from, const std::string& to) {
+    std::error_code error;
+    fs::rename(folder / from, folder / to, error);
+    return !error;
+}
+
+void SaveFolder::Report(const std::string& trouble) {
+    WriteToLog(folder.string() + ": " + trouble);
+}
+
+} // namespace brimvalo

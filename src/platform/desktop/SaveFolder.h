@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/SaveKeeper.h"
+
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+
+namespace brimvalo {
+
+// The saved game in a folder, written by a thread of its own so that no frame waits for the disk.
+class SaveFolder : public Storage, private Shelf {
+public:
+    explicit SaveFolder(std::filesystem::path folder);
+    ~SaveFolder() override { Flush(); }
+
+    // In the user's data folder.
+    static std::filesystem::path DefaultPlace();
+
+    void Load(const std::function<bool(std::string_view text)>& accept) override;
+    void Save(std::string text) override;
+    // Returns when the last text is on disk, or has failed to get there.
+    void Flush();
+
+private:
+    bool Has(const std::string& name) override;
+    std::optional<std::string> Read(const std::string& name) override;
+    bool Write(const std::string& name, const std::string& text) override;
+    bool Rename(const std::string& from, const std::string& to) override;
+    void Report(const std::string& trouble) override;
+
+    void WriteUntil(const std::stop_token& stop);
+
+    const std::filesystem::path folder;
+    SaveKeeper keeper{*this};
+
+    std::mutex mutex;
+    std::condition_variable_any changed;
+    std::optional<std::string> waiting; // Only the newest text matters.
+    bool writing = false;
+    std::jthread writer;
+};
+
+} // namespace brimvalo

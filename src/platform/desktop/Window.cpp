@@ -1,0 +1,126 @@
+#include "platform/desktop/Window.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <future>
+
+namespace brimvalo {
+namespace {
+
+using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
+
+// Left to itself, SDL would settle for a driver that shows nothing. SDL_VIDEODRIVER still has the last word.
+void ChooseVideoDriver(Window::Kind kind) {
+    if (kind == Window::Kind::Offscreen)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    else
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
+}
+
+WindowSize MostOfTheDisplay() {
+    SDL_Rect display{0, 0, 1600, 900};
+    SDL_GetDisplayBounds(0, &display);
+    return {display.w * 3 / 4, std::min(display.h * 3 / 4, display.w * 9 / 16)};
+}
+
+} // namespace
+
+Window::Window(const AssetFolder& assets, Kind kind, std::optional<WindowSize> size) : assets(assets) {
+    if (!Open(kind, size)) trouble = std::string("there is no display to draw on: ") + SDL_GetError();
+}
+
+Window::~Window() {
+    textures.clear();
+    renderer.reset();
+    window.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Window::Open(Kind kind, std::optional<WindowSize> size) {
+    ChooseVideoDriver(kind);
+    const bool seen = kind != Kind::Offscreen;
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, seen ? "0" : "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    IMG_Init(IMG_INIT_WEBP);
+
+    const auto [width, height] = size.value_or(MostOfTheDisplay());
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (kind == Kind::Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // The flag for OpenGL spares the renderer from making the window anew.
+    for (const Uint32 api : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}})
+        if (!window)
+            window.reset(SDL_CreateWindow("Brimvalo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                          flags | api));
+    if (window) renderer.reset(SDL_CreateRenderer(window.get(), -1, seen ? SDL_RENDERER_PRESENTVSYNC : 0));
+    return renderer != nullptr;
+}
+
+WindowSize Window::Pixels() const {
+    WindowSize size;
+    SDL_GetRendererOutputSize(renderer.get(), &size.width, &size.height);
+    return size;
+}
+
+float Window::PixelsPerPoint() const {
+    int points = 1;
+    SDL_GetWindowSize(window.get(), &points, nullptr);
+    return static_cast<float>(Pixels().width) / static_cast<float>(points);
+}
+
+bool Window::Hold(std::span<const std::string> pages) {
+    std::erase_if(textures, [&](const auto& held) { return std::ranges::count(pages, held.first) == 0; });
+
+    // Decoding is most of a scene's loading time, so the pages do it side by side.
+    std::map<std::string, std::future<Surface>> decoding;
+    for (const std::string& page : pages)
+        if (!textures.contains(page))
+            decoding[page] = std::async(std::launch::async,
+                                        [file = assets.FileOf(page)] { return Surface(IMG_Load(file.c_str())); });
+
+    for (auto& [page, decoded] : decoding) {
+        auto& texture = textures[page];
+        texture.reset(SDL_CreateTextureFromSurface(renderer.get(), decoded.get().get()));
+        if (!texture) trouble = "the game's assets are missing or damaged: can't load " + assets.FileOf(page);
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    }
+    return !trouble;
+}
+
+void Window::Draw(DrawList list) {
+    SDL_RenderSetClipRect(renderer.get(), nullptr);
+    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer.get());
+    for (const auto& [page, clip, triangles] : list) {
+        const auto texture = textures.find(*page);
+        if (texture == textures.end() || triangles.empty()) continue;
+        const SDL_Rect scissor{clip.x, clip.y, clip.width, clip.height};
+        SDL_RenderSetClipRect(renderer.get(), &scissor);
+        const Vertex& first = triangles.front();
+        constexpr int Stride = sizeof(Vertex);
+        SDL_RenderGeometryRaw(renderer.get(), texture->second.get(), &first.x, Stride,
+                              reinterpret_cast<const SDL_Color*>(&first.r), Stride, &first.u, Stride,
+                              static_cast<int>(triangles.size()), nullptr, 0, 0);
+    }
+}
+
+void Window::Show(DrawList list) {
+    Draw(list);
+    SDL_RenderPresent(renderer.get());
+}
+
+bool Window::SavePng(DrawList list, const std::string& file) {
+    Draw(list);
+    const auto [width, height] = Pixels();
+    const Surface picture(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));
+    return picture &&
+           SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) == 0 &&
+           IMG_SavePNG(picture.get(), file.c_str()) == 0;
+}
+
+} // namespace brimvalo
