@@ -79,7 +79,8 @@ public:
         if (object.fillKind == Fill::Radial)
             brush.Sector(rect, sprite.uv, fill);
         else if (sprite.border > 0 && object.size != Vec2{})
-            brush.Frame(sprite, rect, crop);
+            // A bar keeps its round end for as long as there is room for it.
+            brush.Frame(sprite, crop.Union(rect.Overlap({rect.min, rect.min + Vec2{2, 2} * sprite.border})), crop);
         else
             brush.CroppedQuad(rect, sprite.uv, crop);
     }

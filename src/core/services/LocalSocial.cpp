@@ -11,7 +11,7 @@ constexpr const char* ViewScene = "Leaderboard";
 } // namespace
 
 void LocalSocial::SignIn(std::function<void(bool)> answer) {
-    object.Start(CommonClass::ChangeTagRealTime(0, [this, answer = std::move(answer)] {
+    object.Start(CommonClass::ChangeTagRealTime(0.1f, [this, answer = std::move(answer)] {
         signedIn = true;
         answer(true);
     }));

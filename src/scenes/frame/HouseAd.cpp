@@ -1,3 +1,4 @@
+#include "core/CoreFunctions.h"
 #include "core/SoundManager.h"
 #include "core/services/HouseAds.h"
 #include "engine/Scene.h"
@@ -16,7 +17,9 @@ void BuildHouseAd(Scene& scene) {
             .at = {0, 20},
             .scale = 0.95f,
             .sprite = "P1_Size1",
-            .loop = clips::PopIn().Then(clips::Pulse(0.012f, 2))});
+            .tapArea = Box(950, 450),
+            .loop = clips::PopIn().Then(clips::Pulse(0.012f, 2))})
+        .Attach<Button>([] { CoreFunctions::OpenUrlFunc(CoreFunctions::PromotedAppUrl); });
 
     SceneObject& pill = ad.Add({.name = "AdTimer", .at = {0, -246}, .sprite = "UI_Pill", .size = {420, 42}});
     SceneObject& bar =

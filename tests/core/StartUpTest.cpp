@@ -1,0 +1,68 @@
+#include "support/GameTest.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace brimvalo {
+namespace {
+
+using StartUpTest = GameTest;
+
+TEST_F(StartUpTest, TheFirstLaunchStoresAllDefaultsAtOnceAndOnlyOnce) {
+    ASSERT_EQ(Driver().memory.saves, 1);
+    EXPECT_EQ(nlohmann::json::parse(*Driver().memory.saved), R"({
+        "FirstLaunch": 1, "MUSICFLAG": 1, "EFFECTFLAG": 1, "VIBRATEFLAG": 1, "LIFECOUNT": 5, "LIFE_FILL_LAST": "0",
+        "COINCOUNT": 100, "DIAMONDCOUNT": 5, "BOOSTER1": 3, "BOOSTER2": 3, "BOOSTER3": 3, "BOOSTER4": 3, "BOOSTER5": 3,
+        "REWARD_D": 1, "REWARD_M": 5, "REWARD_Y": 2022, "REWARD_DAY": 1, "REWARDACTIVE": 1, "REWARDSTATUS": 0,
+        "PROMOLAUNCHCNT": 0, "HOTEL_LOCK_1": 1, "LEVEL_LOCK_1": 1, "TIMETOUPGRADEFLAG": 0})"_json);
+
+    Store("COINCOUNT", 7);
+    Restart();
+    EXPECT_EQ(Stored("COINCOUNT"), 7);
+}
+
+TEST_F(StartUpTest, OddStoredValuesReadAsTheNearestInteger) {
+    StartAfresh(R"({"FirstLaunch": 1, "COINCOUNT": 1e30, "DIAMONDCOUNT": "many", "BOOSTER1": [3]})");
+    Driver().game->settings.Add("COINCOUNT", 100);
+    EXPECT_EQ(Stored("COINCOUNT"), std::numeric_limits<int>::max());
+    EXPECT_EQ(Stored("DIAMONDCOUNT"), 0);
+    EXPECT_EQ(Stored("BOOSTER1"), 0);
+}
+
+TEST_F(StartUpTest, TheScreensShapeChoosesThePicture) {
+    constexpr float Normal = 1024.f / 768, Wide = 1136.f / 621, ExtraWide = 2436.f / 1125;
+    const std::pair<WindowSize, float> screens[]{
+        {{2048, 1536}, Normal}, {{1000, 1000}, Normal},    {{1499, 1000}, Normal},   {{1500, 1000}, Wide},
+        {{2280, 1200}, Wide},   {{2160, 1080}, ExtraWide}, {{1080, 2160}, ExtraWide}};
+    for (const auto& [size, shape] : screens) {
+        options.size = size;
+        StartAfresh();
+        const Vec2 picture = Driver().game->display.Picture().Size();
+        EXPECT_NEAR(picture.x / picture.y, shape, 0.001) << size.width << "x" << size.height;
+    }
+}
+
+TEST_F(StartUpTest, TheEntrySceneLeadsToTheTutorialUntilThatHasBegun) {
+    for (const auto& [begun, next] : {std::pair{0, "Tutorial"}, {2, "Tutorial"}, {1, "MainScreen"}}) {
+        StartAfresh();
+        Store("TUTORIAL", begun);
+        EXPECT_NEAR(WaitUntil([&] { return SceneName() != "EntryScene"; }), 3.35, 0.04);
+        EXPECT_EQ(SceneName(), next);
+    }
+}
+
+TEST_F(StartUpTest, MusicFollowsTheSceneAndRunsOnWhereItIsTheSame) {
+    for (const char* scene : {"MainScreen", "MainLevelScreen", "SubLevelScreen", "UpgradeScreen", "DailyReward"})
+        Open(scene);
+    std::vector<std::string> tunes = TakeSounds();
+    std::erase_if(tunes, [](const std::string& clip) { return clip.find("BGS") == std::string::npos; });
+    EXPECT_THAT(tunes, testing::ElementsAre("Sounds/MSBGSnd", "Sounds/LSBGSnd", "Sounds/BGSound"));
+    EXPECT_FLOAT_EQ(Driver().audio.musicVolume, 0.3f);
+
+    Store("MUSICFLAG", 0);
+    Restart();
+    EXPECT_EQ(Driver().audio.musicVolume, 0);
+}
+
+} // namespace
+} // namespace brimvalo
