@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/Popup.h"
+#include "level/TopPanelManager.h"
+
+namespace brimvalo {
+
+// Why a job is about to be lost.
+enum class SecondChance { OutOfCustomers, CustomerLeft, FoodOvercooked, UsedDustbin, TimeOver };
+
+// A kitchen's pop-ups and what their buttons do. One shows at a time, and the game is paused while it does. Every way
+// out of a kitchen leads through here.
+class TablePopupManager : public Script {
+public:
+    static constexpr int SecondChanceCoins = 500, SecondChanceDiamonds = 10;
+
+    struct Wiring {
+        Popup Target, Pause, Exit, CustLeft, Purchase, LFail, LComp;
+        const TopPanelManager& panel;
+    };
+
+    TablePopupManager(SceneObject& object, const Wiring& wiring) : Script(object), wiring(wiring) {}
+
+    void OnFrame() override;
+
+    // False once the job is won, failed or quit, and while a second chance awaits its answer.
+    bool IsJobOpen() const { return standing == Standing::Open; }
+
+    void ShowTarget();
+    // Hides the pop-up and lets the game run.
+    void Resume();
+    void OfferSecondChance(SecondChance offer, int coinsEarned, std::function<void()> onBought);
+    void ShowLevelComplete(int stars, int coins);
+
+    void BackBtn();
+    void PausePopContinueBtn() { Resume(); }
+    void PausePopExitBtn();
+    void ExitPopNoBtn() { Resume(); }
+    void ExitPopYesBtn() { Leave(true); }
+
+    void CustLeftCoinBtn();
+    void CustLeftDiamondBtn();
+    void CustLeftCloseBtn();
+    void PurchasePopYesBtn();
+    void PurchasePopNoBtn();
+
+    void LFailNextBtn() { Leave(true); }
+    void LCompReward();
+    void LCompNextBtn() { Leave(false); }
+
+private:
+    enum class Standing { Open, Offered, Decided };
+
+    struct Entry {
+        const char *child, *state;
+    };
+
+    // Takes the place of any other, and plays the states with which its children come in.
+    void Show(const Popup& popup, std::initializer_list<Entry> entries);
+    void PauseBehind(const Popup& popup);
+    void HideShown();
+    void ShowSecondChance();
+    bool Pay(const char* wallet, int price, std::string_view currency, std::string_view sprite);
+    void DoubleReward();
+    // Pays what the pop-up has promised, and goes back to the level map.
+    void Leave(bool costsLife);
+
+    Wiring wiring;
+    const Popup* shown = nullptr;
+    Standing standing = Standing::Open;
+    std::function<void()> onBought;
+    int consolation = 0; // The coins that declining the offer pays.
+    int coinsDue = 0, diamondsDue = 0;
+    bool CSTLEFTFLAG = false; // The shop was opened to afford a second chance.
+};
+
+} // namespace brimvalo
