@@ -9,12 +9,14 @@ namespace {
 
 SceneList AllScenes() {
     return {
-        {"EntryScene", BuildEntryScene},  {"HouseAd", BuildHouseAd},       {"Leaderboard", BuildLeaderboard},
+        {"EntryScene", BuildEntryScene},   {"HouseAd", BuildHouseAd},
+        {"Leaderboard", BuildLeaderboard},
 
-        {"MainScreen", AddOverlays},      {"ShopScreen", AddOverlays},     {"DailyReward", AddOverlays},
-        {"Achievements", AddOverlays},
+        {"MainScreen", BuildMainScreen},   {"ShopScreen", BuildShopScreen},
+        {"DailyReward", BuildDailyReward}, {"Achievements", BuildAchievements},
 
-        {"MainLevelScreen", AddOverlays}, {"SubLevelScreen", AddOverlays}, {"UpgradeScreen", AddOverlays},
+        {"MainLevelScreen", AddOverlays},  {"SubLevelScreen", AddOverlays},
+        {"UpgradeScreen", AddOverlays},
 
         {"Tutorial", AddOverlays},
 

@@ -11,5 +11,9 @@ void BuildHouseAd(Scene& scene);
 void BuildLeaderboard(Scene& scene);
 
 void BuildEntryScene(Scene& scene);
+void BuildMainScreen(Scene& scene);
+void BuildShopScreen(Scene& scene);
+void BuildDailyReward(Scene& scene);
+void BuildAchievements(Scene& scene);
 
 } // namespace brimvalo

@@ -1,14 +1,20 @@
 #include "core/EntryScene.h"
 #include "scenes/Scenes.h"
+#include "scenes/frame/Night.h"
 #include "scenes/frame/Overlays.h"
+#include "scenes/widgets/Look.h"
 
 namespace brimvalo {
 
 void BuildEntryScene(Scene& scene) {
-    scene.Use("Entry");
-    scene.world.Add({.sprite = "Entry_Sky"});
-    scene.world.Add({.sprite = "Entry_Land"});
-    scene.world.Add({.at = {0, 40}, .sprite = "Logo", .loop = clips::PopIn(0.6f).After(0.2f)});
+    SceneObject& splash =
+        AddNight(scene).Add({.name = "Splash", .at = {0, 110}, .loop = clips::PopIn(0.6f).After(0.2f)});
+    splash.Add({.scale = 2, .sprite = "UI_Rays", .tint = colors::White.Faded(0.4f), .loop = clips::Spin(24)});
+    splash.Add({.sprite = "Logo", .loop = clips::Bob({0, 5}, 3)});
+    scene.world.Add({.at = {0, -236},
+                     .text = "Good food for things that go bump",
+                     .style = {.size = 36, .color = colors::Gold},
+                     .loop = clips::FadeIn(0.5f).After(0.7f)});
     scene.world.Add({.name = "EntryScene"}).Attach<EntryScene>();
     AddOverlays(scene);
 }

@@ -1,5 +1,7 @@
 #include "scenes/widgets/Buttons.h"
 
+#include "scenes/widgets/Look.h"
+
 namespace brimvalo {
 namespace {
 
@@ -58,6 +60,16 @@ Toggle& AddSettingToggle(SceneObject& parent, const std::string& name, Vec2 at, 
     toggle.Add({.name = "Icon", .sprite = icon});
     SceneObject& off = toggle.Add({.name = "Off", .sprite = "UI_IconOff"});
     return toggle.Animate(EntryStates()).Attach<Toggle>(&on, &off);
+}
+
+SettingToggles AddSettingToggles(SceneObject& parent, Vec2 at) {
+    parent.Add({.at = at, .sprite = "UI_Well", .size = {450, 160}});
+    const auto add = [&](const char* name, float x, const char* icon, const char* caption) -> Toggle& {
+        parent.Add({.at = at + Vec2{x, -52}, .text = caption, .style = BodyText(130, 1, 26)});
+        return AddSettingToggle(parent, name, at + Vec2{x, 20}, icon);
+    };
+    return {add("EffectTgl", -140, "UI_IconEffects", "Sounds"), add("MusicTgl", 0, "UI_IconMusic", "Music"),
+            add("VibrateTgl", 140, "UI_IconVibrate", "Vibration")};
 }
 
 } // namespace brimvalo

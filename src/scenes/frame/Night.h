@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/Scene.h"
+
+namespace brimvalo {
+
+// The moonlit yard of the monsters' inn, with its clouds, bats and fireflies. Add to it what stands in the yard.
+SceneObject& AddNight(Scene& scene);
+
+} // namespace brimvalo

@@ -1,0 +1,96 @@
+#include "scenes/Scenes.h"
+#include "scenes/frame/Overlays.h"
+#include "scenes/screens/Header.h"
+#include "scenes/widgets/Buttons.h"
+#include "scenes/widgets/Look.h"
+#include "screens/AchmtScreen.h"
+
+namespace brimvalo {
+namespace {
+
+constexpr float RowWidth = 860, RowPitch = 112, ListMargin = 10;
+constexpr float HeaderHeight = 100;
+
+void AddHall(Scene& scene) {
+    scene.world.Add({.sprite = "Achmt_Hall"});
+    for (const float x : {-472.f, 472.f})
+        scene.world.Add({.at = {x, 44},
+                         .sprite = "Achmt_Flame",
+                         .loop = clips::Pulse(0.1f, 0.6f).With(clips::Swing(6, 1.3f)).From(x)});
+}
+
+// The right end of a row shows one of these three.
+void AddStatus(SceneObject& row) {
+    constexpr Vec2 At{318, 2};
+    SceneObject& progress = row.Add({.name = "Progress", .at = At, .sprite = "UI_Pill", .size = {180, 42}});
+    progress.Add({.name = "ProgBar", .sprite = "UI_BarFill", .size = {166, 28}, .fillKind = Fill::Horizontal});
+    progress.Add({.name = "ProgText", .text = "", .style = {.size = 23, .width = 156}});
+
+    AddButton(row, {.name = "ClaimBtn", .at = At, .size = {176, 64}, .text = "Claim", .active = false})
+        .Find("Text")
+        .Animate({.states = {{"Idle", clips::Pulse(0.06f, 1)}}});
+
+    SceneObject& claimed = row.Add({.name = "Claimed", .at = At, .loop = clips::PopIn(), .active = false});
+    claimed.Add({.at = {-62, 0}, .sprite = "UI_Tick"});
+    claimed.Add({.at = {24, 0}, .text = "Claimed", .style = {.size = 29}});
+}
+
+void AddRow(SceneObject& list, int number) {
+    SceneObject& row = list.Add({.name = fmt::format("Achmt_{}", number),
+                                 .at = {0, -ListMargin - RowPitch * (static_cast<float>(number) - 0.5f)},
+                                 .sprite = "Achmt_Row",
+                                 .size = {RowWidth, RowPitch - 2}});
+    row.Add({.name = "Trophy", .at = {-368, 2}, .sprite = "Achmt_Trophy"})
+        .Animate({.states = {{"Idle", clips::Still()}, {"Won", clips::Hop().Then(clips::Wobble(12))}}});
+    row.Add({.name = "Title",
+             .at = {-308, 27},
+             .text = "",
+             .style = {.size = 27, .color = Rgb(0xffc94a), .align = Align::Left, .width = 400}});
+    TextStyle description = BodyText(400, 2, 20);
+    description.align = Align::Left;
+    row.Add({.name = "Desc", .at = {-308, -12}, .text = "", .style = description});
+
+    const auto addReward = [&row](const char* name, const char* icon, float y) {
+        row.Add({.at = {122, y}, .sprite = icon, .fit = 32});
+        row.Add({.name = name, .at = {144, y}, .text = "", .style = {.size = 24, .align = Align::Left, .width = 74}});
+    };
+    addReward("CoinVal", "UI_Coin", 21);
+    addReward("DiaVal", "UI_Diamond", -17);
+    AddStatus(row);
+}
+
+} // namespace
+
+void BuildAchievements(Scene& scene) {
+    scene.Use("Achievements");
+    AddHall(scene);
+    std::vector<Achievement> items = LoadAchievements();
+    const Vec2 size = Screen().canvasSize;
+
+    SceneObject& canvas = scene.canvas.Add({.name = "thisCanvas"});
+    SceneObject& view =
+        canvas.Add({.name = "scrollRect", .tapArea = Box(size.x, size.y - HeaderHeight, {0, -HeaderHeight / 2})});
+    SceneObject& content = view.Add({.name = "contentPanel"});
+    SceneObject& list = content.Add({.name = "scrollPanel"});
+    for (const Achievement& item : items)
+        AddRow(list, item.number);
+    const float length = RowPitch * static_cast<float>(items.size()) + 2 * ListMargin;
+
+    canvas.Add({.at = AtEdge({0, 1}, {0, HeaderHeight}), .sprite = "Achmt_Beam"});
+    const auto [coins, diamonds] = AddHeader(canvas, {.title = "Achievements",
+                                                      .coinLabel = "CoinCountLab",
+                                                      .diamondLabel = "DiamondCountLab",
+                                                      .closeButton = "BackCall",
+                                                      .onClose = AchmtScreen::BackCall});
+    canvas.Attach<AchmtScreen>(
+        AchmtScreen::Wiring{.scrollRect = view.Attach<ScrollView>(content, ScrollView::Axis::Vertical, length),
+                            .scrollPanel = list,
+                            .CoinCountLab = coins,
+                            .DiamondCountLab = diamonds,
+                            .AchmtPop = "Achmt_RowClaimed",
+                            .AchmtTrophy = "Achmt_TrophyClaimed"},
+        std::move(items));
+    AddOverlays(scene);
+}
+
+} // namespace brimvalo
