@@ -52,11 +52,8 @@ void TablePopupManager::ShowTarget() {
 
 void TablePopupManager::BackBtn() {
     PlayTapSound();
-    Show(wiring.Pause, {{"EffectTgl", "SettingTgl1"},
-                        {"MusicTgl", "SettingTgl2"},
-                        {"VibrateTgl", "SettingTgl3"},
-                        {"PExit", "UI_PBtnS2In"},
-                        {"PContinue", "UI_PBtnS2In"}});
+    Show(wiring.Pause, {{"PExit", "UI_PBtnS2In"}, {"PContinue", "UI_PBtnS2In"}});
+    wiring.toggles.PopIn();
 }
 
 void TablePopupManager::PausePopExitBtn() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Popup.h"
+#include "core/SettingToggles.h"
 #include "level/TopPanelManager.h"
 
 namespace brimvalo {
@@ -16,11 +17,13 @@ public:
 
     struct Wiring {
         Popup Target, Pause, Exit, CustLeft, Purchase, LFail, LComp;
+        SettingToggles toggles;
         const TopPanelManager& panel;
     };
 
     TablePopupManager(SceneObject& object, const Wiring& wiring) : Script(object), wiring(wiring) {}
 
+    void OnStart() override { wiring.toggles.Connect(); }
     void OnFrame() override;
 
     // False once the job is won, failed or quit, and while a second chance awaits its answer.
