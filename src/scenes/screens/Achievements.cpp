@@ -42,10 +42,7 @@ void AddRow(SceneObject& list, int number) {
                                  .size = {RowWidth, RowPitch - 2}});
     row.Add({.name = "Trophy", .at = {-368, 2}, .sprite = "Achmt_Trophy"})
         .Animate({.states = {{"Idle", clips::Still()}, {"Won", clips::Hop().Then(clips::Wobble(12))}}});
-    row.Add({.name = "Title",
-             .at = {-308, 27},
-             .text = "",
-             .style = {.size = 27, .color = Rgb(0xffc94a), .align = Align::Left, .width = 400}});
+    row.Add({.name = "Title", .at = {-308, 27}, .text = "", .style = {.size = 27, .align = Align::Left, .width = 400}});
     TextStyle description = BodyText(400, 2, 20);
     description.align = Align::Left;
     row.Add({.name = "Desc", .at = {-308, -12}, .text = "", .style = description});

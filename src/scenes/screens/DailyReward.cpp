@@ -69,7 +69,7 @@ SceneObject& AddTile(SceneObject& group, SceneObject& screen, int index) {
                 {.states = {{"Idle", clips::Hidden()}, {"DR_ClaimedB", clips::Still()}, {"DR_ClaimedBIn", entry}}});
     };
     addClaimedPart(last ? "Daily_CoffinShade" : "Daily_StoneShade", {}, clips::FadeIn(0.4f));
-    addClaimedPart("Daily_Tick", {0, -14}, clips::PopIn(0.4f).After(0.2f));
+    addClaimedPart("Daily_Tick", last ? Vec2{0, -138} : Vec2{68, 40}, clips::PopIn(0.4f).After(0.2f));
     return tile;
 }
 
@@ -89,6 +89,10 @@ void BuildDailyReward(Scene& scene) {
     AddNight(scene);
     SceneObject& screen = scene.canvas.Add({.name = "DailyRewards"});
     AddBackdrop(screen, "Dusk").tint = colors::Night.Faded(0.35f);
+    const auto [coins, diamonds] = AddHeader(screen, {.coinLabel = "CText",
+                                                      .diamondLabel = "DText",
+                                                      .closeButton = "CloseTrigger",
+                                                      .onClose = DailyRewards::CloseTrigger});
     const bool narrow = GlobalManager::ByAspect(true, false, false);
     AddRibbon(screen, {0, narrow ? 232.f : 196.f}, "Heading", "Daily Rewards", 0);
 
@@ -103,10 +107,6 @@ void BuildDailyReward(Scene& scene) {
                                     .style = {.size = 34, .color = colors::Gold},
                                     .loop = clips::Pulse(0.02f, 2.2f)});
 
-    const auto [coins, diamonds] = AddHeader(screen, {.coinLabel = "CText",
-                                                      .diamondLabel = "DText",
-                                                      .closeButton = "CloseTrigger",
-                                                      .onClose = DailyRewards::CloseTrigger});
     screen.Attach<DailyRewards>(DailyRewards::Wiring{
         .DRewardItems = tiles,
         .CText = coins,

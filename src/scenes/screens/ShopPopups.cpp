@@ -12,7 +12,7 @@ constexpr int Layer = layers::Shop + 10;
 
 void AddShowcase(SceneObject& card, const std::string& name, const std::string& sprite, float y) {
     card.Add({.at = {0, y}, .sprite = "UI_Well", .size = {440, 176}});
-    card.Add({.at = {0, y}, .scale = 0.6f, .sprite = "UI_Rays", .loop = clips::Spin(14)});
+    card.Add({.at = {0, y}, .scale = 0.6f, .sprite = "UI_Rays", .tint = Rgb(0xffa040), .loop = clips::Spin(14)});
     card.Add({.name = name, .at = {0, y}, .scale = 1.15f, .sprite = sprite, .loop = clips::Bob({0, 3}, 2)});
 }
 
