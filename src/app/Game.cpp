@@ -20,7 +20,7 @@ SceneList AllScenes() {
 
         {"Tutorial", AddOverlays},
 
-        {"Table1", AddOverlays},
+        {"Table1", BuildTable1},
     };
 }
 

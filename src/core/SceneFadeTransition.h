@@ -14,6 +14,8 @@ public:
 
     Sequence Leave(std::string scene, float delay);
     bool IsLeaving() const { return leaving; }
+    // The curtain still takes taps, though it may have faded already.
+    bool IsOpening() const { return FadeCanvas.IsActive() && !leaving; }
 
 private:
     void SceneEntry() { Fade("SF_FadeBGOut"); }

@@ -16,4 +16,6 @@ void BuildShopScreen(Scene& scene);
 void BuildDailyReward(Scene& scene);
 void BuildAchievements(Scene& scene);
 
+void BuildTable1(Scene& scene);
+
 } // namespace brimvalo

@@ -1,5 +1,6 @@
 #include "driver/Commands.h"
 
+#include "driver/Autoplayer.h"
 #include "driver/Objects.h"
 #include "driver/Words.h"
 #include "tables/UpgradeManager.h"
@@ -126,10 +127,17 @@ void Shot(Harness& harness, Words& words, Json&) {
     if (const auto trouble = harness.Shot(words.Rest())) throw Refusal(*trouble);
 }
 
+void PlayJob(Harness& harness, Words& words, Json& answer) {
+    words.End();
+    const auto result = Autoplay(harness);
+    if (!result) throw Refusal("no job is being played");
+    answer["result"] = *result;
+}
+
 Command CommandNamed(const std::string& name) {
     static const std::map<std::string, Command> commands{
         {"wait", Wait}, {"tap", Tap}, {"drag", Drag}, {"pinch", Pinch},     {"wheel", Wheel}, {"open", Open},
-        {"set", Set},   {"get", Get}, {"look", Look}, {"clock", MoveClock}, {"shot", Shot},
+        {"set", Set},   {"get", Get}, {"look", Look}, {"clock", MoveClock}, {"shot", Shot},   {"autoplay", PlayJob},
     };
     const auto found = commands.find(name);
     if (found == commands.end()) throw Refusal("unknown command " + name);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "kitchens/Menu.h"
+
+namespace brimvalo {
+
+/// The soup wok that two restaurants have. `prefix` begins the names of the bowls' states.
+Machine SoupWok(const std::string& prefix, int dish, int soupItem, int wokItem, Cues tapped);
+
+} // namespace brimvalo

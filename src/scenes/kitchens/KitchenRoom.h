@@ -1,0 +1,14 @@
+#pragma once
+
+#include "kitchens/Kitchen.h"
+#include "scenes/kitchens/Parts.h"
+
+namespace brimvalo {
+
+/// Builds a restaurant's wall, counter and stations, and nothing that plays them.
+KitchenWiring AddKitchenRoom(Scene& scene, const Menu& menu, const KitchenLayout& layout);
+
+/// Builds a restaurant's whole scene.
+void BuildKitchen(Scene& scene, Menu menu, const KitchenLayout& layout);
+
+} // namespace brimvalo
