@@ -14,6 +14,17 @@ using enum PointerEvent::Kind;
 
 constexpr std::int64_t TicksPerSecond = 10'000'000;
 
+struct PatchedAssets : AssetFolder {
+    explicit PatchedAssets(const HarnessOptions& options) : texts(options.assetTexts) {}
+
+    std::optional<std::string> Read(const std::string& path) override {
+        const auto patch = texts.find(path);
+        return patch == texts.end() ? AssetFolder::Read(path) : patch->second;
+    }
+
+    std::map<std::string, std::string> texts;
+};
+
 } // namespace
 
 std::optional<std::int64_t> ParseLocalTime(const std::string& text) {
@@ -26,7 +37,7 @@ std::optional<std::int64_t> ParseLocalTime(const std::string& text) {
     return day == time.tm_mday && ticks >= 0 ? std::optional(ticks) : std::nullopt;
 }
 
-Harness::Harness(HarnessOptions wanted) : options(std::move(wanted)), assets(std::make_unique<AssetFolder>()) {
+Harness::Harness(HarnessOptions wanted) : options(std::move(wanted)), assets(std::make_unique<PatchedAssets>(options)) {
     if (!options.saveFolder.empty()) folder = std::make_unique<SaveFolder>(options.saveFolder);
     system.ticks = ParseLocalTime(options.now).value();
     system.online = options.online;

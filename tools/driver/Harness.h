@@ -16,6 +16,7 @@ struct HarnessOptions {
     std::string saveFolder; // Without one, the save lives in memory.
     std::string now = "2026-10-31T12:00:00";
     bool online = true, ads = true;
+    std::map<std::string, std::string> assetTexts; // By path; read in place of the game's own files.
 };
 
 // `System::LocalTicks` for a time such as "2026-10-31T12:00:00".

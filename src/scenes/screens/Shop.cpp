@@ -19,11 +19,11 @@ constexpr float CounterY = -204, CardY = CounterY + 162;
 void AddStall(SceneObject& canvas) {
     const Vec2 size = Screen().canvasSize;
     canvas.Add({.sprite = "Shop_Wall", .tapArea = Box(size.x, size.y)});
-    const float top = size.y / 2;
+    const float awningY = size.y / 2 - GlobalManager::ByAspect(96.f, 22.f, 22.f);
     for (const float x : {-450.f, -270.f, 270.f, 450.f})
-        canvas.Add({.at = {x, top - 76}, .sprite = "Shop_Lantern", .loop = clips::Swing(6, 3).From(x / 400)});
+        canvas.Add({.at = {x, awningY - 54}, .sprite = "Shop_Lantern", .loop = clips::Swing(6, 3).From(x / 400)});
     for (float x = -630; x <= 630; x += 180) {
-        canvas.Add({.at = {x, top - 22}, .sprite = "Shop_Awning"});
+        canvas.Add({.at = {x, awningY}, .sprite = "Shop_Awning"});
         canvas.Add({.at = {x, CounterY + 4}, .scale = 1.03f, .sprite = "Shop_Counter"});
     }
     canvas.Add({.at = {0, CounterY - 64}, .text = "Swipe to see every potion", .style = {.color = colors::Gold}});

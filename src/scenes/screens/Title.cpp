@@ -50,9 +50,9 @@ SceneObject& AddRoute(SceneObject& root, const std::string& name, MainScreen::Ro
               .loop = clips::Pulse(0.12f, 0.9f),
               .active = false})
         .Add({.text = "!", .style = {.size = 20}});
-    button.Add({.scale = 1.7f, .sprite = "UI_RoundPurple"});
+    button.Add({.scale = 1.7f, .sprite = "UI_RoundBlue"});
     button.Add({.at = {0, 4}, .sprite = picture, .loop = clips::Wobble(7, 0.7f).After(2 + row).Every(6)});
-    button.Add({.at = {0, -50}, .text = caption, .style = {.size = 24}});
+    button.Add({.at = {0, -50}, .text = caption, .style = {.size = 24, .width = 126}});
     return button;
 }
 
@@ -60,7 +60,7 @@ void AddSmallButton(SceneObject& root, MainScreen::ButtonId id, Vec2 at, const s
                     const std::string& caption) {
     AddButton(root, {.name = fmt::format("OnButtonClick_{}", static_cast<int>(id)),
                      .at = at,
-                     .face = id == MainScreen::SettingsButton ? "UI_RoundOrange" : "UI_RoundBlue",
+                     .face = id == MainScreen::SettingsButton ? "UI_RoundOrange" : "UI_RoundPurple",
                      .scale = 1.1f,
                      .icon = icon,
                      .onClick = Calls(root, &MainScreen::OnButtonClick, id)})
@@ -130,7 +130,7 @@ void BuildMainScreen(Scene& scene) {
     SceneObject& root = scene.canvas.Add({.name = "MainScreen", .realTime = true});
     SceneObject& title = AddTitle(root);
     SceneObject& daily = AddRoute(root, "DReward", MainScreen::ToDailyReward, "Title_Gift", "Daily");
-    SceneObject& achievements = AddRoute(root, "Achmt", MainScreen::ToAchievements, "Title_Cup", "Trophies");
+    SceneObject& achievements = AddRoute(root, "Achmt", MainScreen::ToAchievements, "Title_Cup", "Achievements");
     AddRoute(root, "OnNavigateRoute_4", MainScreen::ToShop, "Title_Stall", "Shop");
     AddSmallButtons(root);
     const CardPopup settings = AddSettingPop(root);
