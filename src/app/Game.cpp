@@ -9,14 +9,18 @@ namespace {
 
 SceneList AllScenes() {
     return {
-        {"EntryScene", BuildEntryScene},   {"HouseAd", BuildHouseAd},
+        {"EntryScene", BuildEntryScene},
+        {"HouseAd", BuildHouseAd},
         {"Leaderboard", BuildLeaderboard},
 
-        {"MainScreen", BuildMainScreen},   {"ShopScreen", BuildShopScreen},
-        {"DailyReward", BuildDailyReward}, {"Achievements", BuildAchievements},
+        {"MainScreen", BuildMainScreen},
+        {"ShopScreen", BuildShopScreen},
+        {"DailyReward", BuildDailyReward},
+        {"Achievements", BuildAchievements},
 
-        {"MainLevelScreen", AddOverlays},  {"SubLevelScreen", AddOverlays},
-        {"UpgradeScreen", AddOverlays},
+        {"MainLevelScreen", BuildMainLevelScreen},
+        {"SubLevelScreen", BuildSubLevelScreen},
+        {"UpgradeScreen", BuildUpgradeScreen},
 
         {"Tutorial", AddOverlays},
 

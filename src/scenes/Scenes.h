@@ -15,6 +15,9 @@ void BuildMainScreen(Scene& scene);
 void BuildShopScreen(Scene& scene);
 void BuildDailyReward(Scene& scene);
 void BuildAchievements(Scene& scene);
+void BuildMainLevelScreen(Scene& scene);
+void BuildSubLevelScreen(Scene& scene);
+void BuildUpgradeScreen(Scene& scene);
 
 void BuildTable1(Scene& scene);
 

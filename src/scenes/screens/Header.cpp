@@ -12,6 +12,15 @@ Vec2 InHeader(float side, float inset) {
     return AtEdge({side, 1}, {inset + GlobalManager::ByAspect(0.f, 8.f, 44.f), 46});
 }
 
+void AddBackButton(SceneObject& parent, std::function<void()> onClick) {
+    AddButton(parent, {.name = "BackCall",
+                       .at = InHeader(-1, 50),
+                       .face = "UI_RoundOrange",
+                       .scale = 1.15f,
+                       .icon = "UI_IconBack",
+                       .onClick = std::move(onClick)});
+}
+
 WalletLabels AddHeader(SceneObject& parent, const HeaderSpec& spec) {
     if (!spec.title.empty()) AddRibbon(parent, AtEdge({0, 1}, {0, 48}), "Heading", spec.title, 0);
     AddCloseButton(parent, spec.closeButton, InHeader(1, 50), spec.onClose);

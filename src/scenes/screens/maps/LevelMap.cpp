@@ -1,0 +1,70 @@
+#include "scenes/screens/maps/LevelMap.h"
+
+#include "core/GlobalManager.h"
+#include "scenes/Scenes.h"
+#include "scenes/frame/Overlays.h"
+#include "scenes/screens/Header.h"
+#include "scenes/screens/maps/Houses.h"
+#include "scenes/screens/maps/Scenery.h"
+#include "screens/maps/SubLevelScreen.h"
+
+namespace brimvalo {
+namespace {
+
+constexpr Rect Land = Box(2080, 768);
+
+void Dress(SceneObject& map, int restaurant) {
+    const District& district = DistrictOf(restaurant);
+    AddNightSky(map, {.area = {{Land.min.x, 20}, Land.max}, .afterglow = district.afterglow, .moon = {-150, 168}});
+    map.Add({.sprite = "SL_Land", .tint = district.ground, .layer = mapLayers::Land});
+
+    const std::string low = fmt::format("Low{}", restaurant), tall = fmt::format("Tall{}", restaurant);
+    AddProps(map, {{tall, {-690, -50}},
+                   {tall, {-270, -60}, 0.95f},
+                   {tall, {165, -60}},
+                   {tall, {850, -230}, 1.15f},
+                   {low, {-950, -150}},
+                   {low, {-510, -210}},
+                   {low, {-40, -220}},
+                   {low, {355, -270}, 0.9f},
+                   {low, {550, -20}, 0.8f},
+                   {low, {-620, 10}, 0.7f},
+                   {low, {770, -270}}});
+    AddProps(map, {{"Tree", {-500, 22}, 0.85f},  {"Tree", {370, 26}, 0.9f},     {"Pine", {-1010, 10}, 0.9f},
+                   {"Pine", {-350, 40}, 0.7f},   {"Pine", {-44, 26}, 0.65f},    {"Pine", {600, 40}, 0.8f},
+                   {"Pine", {960, 20}},          {"Tree", {980, -170}},         {"Fence", {-210, 30}, 0.8f},
+                   {"Fence", {240, 24}, 0.8f},   {"Lamp", {-770, -140}, 0.8f},  {"Lamp", {730, -150}, 0.8f},
+                   {"Rocks", {-450, -270}},      {"Rocks", {100, 26}, 0.7f},    {"Bush", {-975, -285}, 1.1f},
+                   {"Bush", {-80, -306}},        {"Bush", {950, -300}, 1.2f},   {"Pine", {-760, -400}},
+                   {"Bush", {-560, -350}, 1.3f}, {"Fence", {-280, -356}, 1.2f}, {"Rocks", {160, -350}, 1.3f},
+                   {"Bush", {530, -356}, 1.3f},  {"Fence", {740, -360}, 1.2f}});
+    AddNightAir(map, {Land.min, {Land.max.x, 40}});
+}
+
+} // namespace
+
+void BuildSubLevelScreen(Scene& scene) {
+    const int restaurant = GlobalManager::TABLENO;
+    for (const char* sheet : {"Scenery", "LevelMap", "Guide"})
+        scene.Use(sheet);
+
+    SceneObject& map = scene.world.Add({.name = "BG"});
+    Dress(map, restaurant);
+    AddHouse(map, {restaurant, fmt::format("OpenHouse_{}", restaurant - 1), {-870, -16}, 0.92f, ""});
+    SceneObject* nextHouse = nullptr;
+    if (restaurant < RestaurantCount)
+        nextHouse = &AddHouse(
+            map, {restaurant + 1, fmt::format("OpenHouse2_{}", restaurant), {780, 4}, 0.8f, "SL_HouseTapEfct"});
+    else
+        AddProps(map, {{"Tall10", {730, 10}, 1.2f}, {"Low10", {785, 4}, 1.3f}, {"Tall10", {850, 14}}});
+
+    AddBackButton(scene.canvas, SubLevelScreen::BackCall);
+    auto& camera = map.Attach<LevelScreenCamController>(Land);
+    Energy& energy = AddEnergy(scene.canvas, AddMapWallet(scene.canvas));
+    scene.world.Add({.name = "SubLevelScreen"})
+        .Attach<SubLevelScreen>(SubLevelScreen::Wiring{AddLevelTrail(map), nextHouse, AddStartledBats(map), camera,
+                                                       energy, AddJobPopups(scene.canvas)});
+    AddOverlays(scene);
+}
+
+} // namespace brimvalo

@@ -1,0 +1,80 @@
+#include "scenes/Scenes.h"
+#include "scenes/frame/Overlays.h"
+#include "scenes/screens/Header.h"
+#include "scenes/screens/maps/Houses.h"
+#include "scenes/screens/maps/Scenery.h"
+#include "screens/maps/CameraResolutionController.h"
+#include "screens/maps/MainLevelScreen.h"
+#include "tables/UpgradeManager.h"
+
+namespace brimvalo {
+namespace {
+
+// The camera shrinks the background by about half, so the land on it is twice the size of its drawing.
+constexpr float LandScale = 2;
+constexpr Rect Land = Box(2480, 600);
+
+// Placed so that each of the camera's glides ends with the furthest restaurant in view.
+constexpr std::array<Vec2, RestaurantCount> Doorsteps{{
+    {-1065, -160},
+    {-880, 24},
+    {-690, -198},
+    {-515, 24},
+    {-330, -176},
+    {145, 30},
+    {320, -206},
+    {495, 24},
+    {690, -188},
+    {885, 14},
+}};
+
+void Dress(SceneObject& land) {
+    AddNightSky(land, {.area = {{Land.min.x, 80}, Land.max}, .afterglow = Rgb(0xd8608f), .moon = {-700, 218}});
+    land.Add({.sprite = "ML_Land", .layer = mapLayers::Land});
+    land.Add({.at = {-96, -128}, .scale = 0.95f, .sprite = "ML_Bridge", .layer = mapLayers::Land});
+
+    // Each district's own things.
+    AddProps(land, {{"Tall1", {-1196, -150}, 0.75f}, {"Low1", {-945, -200}, 0.75f}, {"Low1", {-1170, -252}, 0.9f},
+                    {"Tall2", {-1020, 22}, 0.65f},   {"Low2", {-750, 6}, 0.7f},     {"Tall3", {-822, -232}, 0.75f},
+                    {"Low3", {-562, -236}, 0.75f},   {"Tall4", {-376, 26}, 0.75f},  {"Low4", {-640, 14}, 0.7f},
+                    {"Tall5", {-204, -96}, 0.7f},    {"Low5", {-456, -214}, 0.8f},  {"Low5", {-236, -252}, 0.8f},
+                    {"Tall6", {14, 24}, 0.75f},      {"Low6", {272, 22}, 0.7f},     {"Tall7", {150, -262}, 0.7f},
+                    {"Low7", {70, -196}, 0.8f},      {"Tall8", {640, 30}, 0.8f},    {"Low8", {366, 8}, 0.7f},
+                    {"Tall9", {842, -226}, 0.8f},    {"Low9", {590, -262}, 0.7f},   {"Tall10", {1030, 10}, 0.8f},
+                    {"Tall10", {1140, -20}, 0.65f},  {"Low10", {762, 0}, 0.7f},     {"Low10", {1076, -48}, 0.8f}});
+    // The wilds between them.
+    AddProps(land, {{"Tree", {-1160, 50}, 0.85f},  {"Pine", {-1222, 20}, 0.8f},   {"Pine", {-1086, 80}, 0.6f},
+                    {"Pine", {-700, 76}, 0.55f},   {"Pine", {-300, 70}, 0.7f},    {"Tree", {-236, 36}, 0.75f},
+                    {"Pine", {-172, 60}, 0.55f},   {"Pine", {326, 80}, 0.55f},    {"Tree", {716, 78}, 0.6f},
+                    {"Pine", {1206, 60}, 0.75f},   {"Tree", {1130, -256}, 0.8f},  {"Pine", {1206, -236}, 0.8f},
+                    {"Pine", {1010, -284}, 0.7f},  {"Bush", {-960, -274}, 0.75f}, {"Bush", {-400, -282}, 0.7f},
+                    {"Bush", {920, -266}, 0.7f},   {"Bush", {-16, -62}, 0.6f},    {"Rocks", {-166, -30}, 0.7f},
+                    {"Rocks", {10, -258}, 0.9f},   {"Rocks", {1190, -92}, 0.8f},  {"Fence", {-1050, -268}, 0.7f},
+                    {"Fence", {960, -130}, 0.65f}, {"Lamp", {-846, -118}, 0.65f}, {"Lamp", {-478, -134}, 0.65f},
+                    {"Lamp", {60, -150}, 0.65f},   {"Lamp", {556, -96}, 0.6f}});
+    AddNightAir(land, {Land.min, {Land.max.x, 80}});
+}
+
+} // namespace
+
+void BuildMainLevelScreen(Scene& scene) {
+    scene.Use("Scenery");
+    scene.Use("RestaurantMap");
+
+    SceneObject& background = scene.world.Add({.name = "BG"});
+    SceneObject& land = background.Add({.name = "Map", .scale = LandScale});
+    Dress(land);
+    SceneObject& houses = land.Add({.name = "OpenObj"});
+    for (int restaurant = 1; restaurant <= RestaurantCount; ++restaurant)
+        AddHouse(houses,
+                 {restaurant, fmt::format("House_{}", restaurant), Doorsteps[restaurant - 1], 0.82f, "TapEffect"});
+
+    scene.world.Add({.name = "MainLevelScreen"})
+        .Attach<MainLevelScreen>(MainLevelScreen::Wiring{houses, AddStartledBats(land)});
+    background.Attach<CameraResolutionController>(Rect{Land.min * LandScale, Land.max * LandScale});
+
+    AddBackButton(scene.canvas, MainLevelScreen::BackCall);
+    AddOverlays(scene);
+}
+
+} // namespace brimvalo

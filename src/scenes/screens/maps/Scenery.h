@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/SceneObject.h"
+
+// What both maps are dressed with, from the sheet "Scenery".
+namespace brimvalo {
+
+// The layers of a map. Whatever stands on the land lies between `Land` and `Marks`, by its `DepthOf`.
+namespace mapLayers {
+
+constexpr int Sky = -2000;
+constexpr int Land = -1000;
+constexpr int Marks = 1000;
+constexpr int Air = 2000;
+
+} // namespace mapLayers
+
+// What stands lower in the picture is nearer.
+constexpr int DepthOf(Vec2 foot) {
+    return static_cast<int>(-foot.y);
+}
+
+struct NightSky {
+    Rect area; // From the horizon up.
+    Color afterglow;
+    Vec2 moon;
+};
+
+// With stars, clouds, bats and distant hills.
+void AddNightSky(SceneObject& map, const NightSky& sky);
+
+// Fireflies and drifting mist over that part of the land.
+void AddNightAir(SceneObject& map, const Rect& area);
+
+struct Prop {
+    std::string kind; // Its sprite, without "Map_".
+    Vec2 at;
+    float scale = 1;
+};
+
+void AddProps(SceneObject& map, std::initializer_list<Prop> props);
+
+// A bat that flaps about that place.
+void AddBat(SceneObject& parent, Vec2 at, float scale, float period);
+
+} // namespace brimvalo

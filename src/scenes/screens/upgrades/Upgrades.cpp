@@ -1,0 +1,100 @@
+#include "core/GlobalManager.h"
+#include "scenes/Scenes.h"
+#include "scenes/frame/Overlays.h"
+#include "scenes/screens/Counters.h"
+#include "scenes/screens/Header.h"
+#include "scenes/screens/upgrades/UpgradePopups.h"
+#include "scenes/widgets/Buttons.h"
+#include "scenes/widgets/Popups.h"
+
+namespace brimvalo {
+namespace {
+
+// Three rows of three on every page.
+Vec2 PlaceOf(int item) {
+    const int slot = (item - 1) % UpgradeShelf::ItemsPerPage, column = slot % 3, row = slot / 3;
+    return {290 * static_cast<float>(column - 1), 146 * static_cast<float>(1 - row) - 4};
+}
+
+void AddCard(SceneObject& cards, KitchenUpgrades upgrades, int item, std::function<void()> onClick) {
+    SceneObject& card = AddButton(
+        cards,
+        {.name = fmt::format("Item_{}", item), .at = PlaceOf(item), .face = "UG_Card", .onClick = std::move(onClick)});
+    card.tag = fmt::format("UpgradeType_{}", static_cast<int>(upgrades.Item(item).type));
+    const Clip swell = clips::Tween({}, {.scale = {1.1f, 1.1f}}, 0.1f);
+    card.Animate({.states = {{"Upgraded", swell.Then(swell.Reversed().After(0.05f))}}});
+
+    card.Add({.name = "Picture",
+              .at = {-70, 5},
+              .sprite = upgrades.IconOf(item),
+              .fit = 88,
+              .loop = clips::Wobble(5, 0.7f).Every(7).From(static_cast<float>(item) * -0.75f - 1)});
+    for (int step = 1; step <= MaxUpgradeLevel; ++step)
+        card.Add({.name = fmt::format("Step_{}", step), .at = {30 * static_cast<float>(step) - 115, -46}, .fit = 30});
+    card.Add(
+        {.name = "Name", .at = {59, 29}, .text = std::string(upgrades.Item(item).name), .style = BodyText(134, 2, 23)});
+}
+
+void AddPriceButton(SceneObject& buttons, int item, std::function<void()> onClick) {
+    SceneObject& button = AddButton(buttons, {.name = fmt::format("UpgrdBtn_{}", item),
+                                              .at = PlaceOf(item) + Vec2{59, -28},
+                                              .size = {188, 74},
+                                              .scale = UpgradeShelf::PriceButtonScale,
+                                              .onClick = std::move(onClick)});
+    button.Add({.name = "Icon", .at = {-54, 3}, .fit = 42});
+    button.Add({.name = "Price", .at = {24, 3}, .text = "", .style = {.size = 38, .width = 104}});
+    button.Add({.name = "UGPar", .at = {-90, 40}, .layer = 1})
+        .Add({.name = "Particle System"})
+        .Emit({.sprite = "UI_Star",
+               .burst = 18,
+               .life = 0.9f,
+               .area = Box(200, 60),
+               .speed = 420,
+               .gravity = 500,
+               .endScale = 0.3f,
+               .spin = 300});
+}
+
+} // namespace
+
+void BuildUpgradeScreen(Scene& scene) {
+    const KitchenUpgrades upgrades{GlobalManager::TABLENO};
+    scene.Use("UpgradeScreen");
+    scene.Use(fmt::format("Tables/Table_{}", upgrades.restaurant));
+    for (const char* part : {"Wall", "Counter"})
+        scene.world.Add({.sprite = fmt::format("T{}_{}", upgrades.restaurant, part), .tint = Rgb(0x9c90b8)});
+
+    SceneObject& canvas = scene.canvas;
+    AddBackButton(canvas, UpgradeScreen::BackCall);
+    AddRibbon(canvas, AtEdge({0, 1}, {0, 48}), "Heading", "Upgrades", 200);
+    const Counter coins =
+        AddCounter(canvas, {"CoinPanel", "CoinPanLab", InHeader(1, 116), "UI_Coin", 190, UpgradeScreen::OpenShop});
+
+    SceneObject& setup = canvas.Add({.name = fmt::format("TableSetup_{}", upgrades.restaurant)});
+    auto& shelf = setup.Attach<UpgradeShelf>(upgrades);
+    UpgradeScreen& screen = AddUpgradePopups(canvas, upgrades, shelf, coins.label);
+    SceneObject &cards = setup.Add({.name = "UpgrdItem"}), &buttons = setup.Add({.name = "UpgrdButtons"});
+    for (int item = 1; item <= upgrades.ItemCount(); ++item) {
+        const auto open = [&screen, item] { screen.SetUpgradePop(item); };
+        AddCard(cards, upgrades, item, open);
+        AddPriceButton(buttons, item, open);
+    }
+
+    AddButton(setup,
+              {.name = "PrevBtn", .at = {-472, 0}, .face = "UI_RoundBlue", .icon = "UI_IconBack", .onClick = [&shelf] {
+                   shelf.PrevCall();
+               }});
+    AddButton(setup,
+              {.name = "NextBtn", .at = {472, 0}, .face = "UI_RoundBlue", .icon = "UI_IconNext", .onClick = [&shelf] {
+                   shelf.NextCall();
+               }});
+    AddButton(canvas, {.name = "ShowUpAll",
+                       .at = {0, -264},
+                       .face = "UI_BtnOrange",
+                       .size = {250, 64},
+                       .text = "Upgrade All",
+                       .onClick = [&screen] { screen.ShowUpAll(); }});
+    AddOverlays(scene);
+}
+
+} // namespace brimvalo

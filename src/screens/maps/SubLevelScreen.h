@@ -1,0 +1,38 @@
+#pragma once
+
+#include "screens/maps/Energy.h"
+#include "screens/maps/JobPopup.h"
+#include "screens/maps/LevelScreenCamController.h"
+#include "screens/maps/LevelTrail.h"
+#include "screens/maps/MapTap.h"
+
+namespace brimvalo {
+
+// The level map of one restaurant, where a tap on a level chooses its next job. Every level can be played.
+class SubLevelScreen : public Script {
+public:
+    struct Wiring {
+        LevelTrail trail;
+        SceneObject* nextHouse; // The last restaurant has none.
+        SceneObject& BatPar;
+        LevelScreenCamController& camera;
+        Energy& energy;
+        JobPopup& job;
+    };
+
+    SubLevelScreen(SceneObject& object, Wiring wiring) : Script(object), wiring(wiring) {}
+
+    void OnStart() override;
+    void OnFrame() override;
+
+    static void BackCall();
+
+private:
+    bool IsBlocked() const;
+    void ChooseJob(int level);
+
+    Wiring wiring;
+    MapTap tap;
+};
+
+} // namespace brimvalo

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/Popup.h"
+#include "screens/upgrades/UpgradeShelf.h"
+
+namespace brimvalo {
+
+// Sells a restaurant's upgrades for coins: one step of one item, or all that are left.
+class UpgradeScreen : public Script {
+public:
+    struct Wiring {
+        const UpgradeShelf& shelf;
+        Popup UGPopCanvas, UpAllCanvas, BuyPopCanvas;
+        SceneObject& CoinPanLab;
+    };
+
+    UpgradeScreen(SceneObject& object, KitchenUpgrades upgrades, Wiring wiring)
+        : Script(object), upgrades(upgrades), wiring(wiring) {}
+
+    void OnStart() override;
+    void OnFrame() override;
+
+    void SetUpgradePop(int item);
+    void PurchaseCall() const;
+    void HideUpgradePop() const { Dismiss(wiring.UGPopCanvas); }
+
+    void ShowUpAll() const;
+    void PuchAllCall() const;
+    void HideUpAll() const { Dismiss(wiring.UpAllCanvas); }
+
+    void ShowShop() const;
+    void HideBuyPop() const { Dismiss(wiring.BuyPopCanvas); }
+
+    static void OpenShop();
+    static void BackCall();
+
+private:
+    static void Dismiss(const Popup& popup);
+    void ShowValues() const;
+    // Closes the pop-up that sold something and then cheers, or puts the offer of more coins in its place.
+    void Conclude(const Popup& popup, bool bought, std::function<void()> cheer) const;
+
+    KitchenUpgrades upgrades;
+    Wiring wiring;
+    int CrntItem = 0;
+};
+
+} // namespace brimvalo
