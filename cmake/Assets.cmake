@@ -1,5 +1,14 @@
 # The target brimvalo-assets fills BRIMVALO_ASSET_DIR with what the game loads: art/, sounds/ and the JSON lists.
 set(BRIMVALO_ASSET_DIR ${PROJECT_BINARY_DIR}/assets)
+
+set(BRIMVALO_BAKED_ASSETS "" CACHE PATH "The assets folder of another build, to use in place of baking again")
+if(BRIMVALO_BAKED_ASSETS)
+    file(CREATE_LINK ${BRIMVALO_BAKED_ASSETS} ${BRIMVALO_ASSET_DIR} SYMBOLIC)
+    add_custom_target(brimvalo-assets)
+    return()
+endif()
+
+add_subdirectory(tools/bake)
 set(BRIMVALO_BAKE_LAUNCHER "" CACHE STRING "A program to run the art baker through, such as a cache")
 set(art ${PROJECT_SOURCE_DIR}/assets/art)
 
@@ -23,7 +32,7 @@ foreach(sheet ${sheets})
     list(APPEND outputs ${stem}.json)
 endforeach()
 
-file(GLOB copies CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/assets assets/*.json assets/sounds/*.ogg)
+file(GLOB copies CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/assets assets/*.json assets/icon.svg assets/sounds/*.ogg)
 foreach(file ${copies})
     add_custom_command(OUTPUT ${BRIMVALO_ASSET_DIR}/${file}
         COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/assets/${file} ${BRIMVALO_ASSET_DIR}/${file}

@@ -1,3 +1,8 @@
+# Parsing these takes longer than compiling most of our files.
+set(BRIMVALO_STANDARD_HEADERS
+    <algorithm> <array> <cmath> <coroutine> <deque> <functional> <map> <memory> <optional> <set> <span> <string>
+    <variant> <vector>)
+
 # brimvalo_layer(NAME [BELOW...]) makes src/NAME the library brimvalo-NAME.
 # It can include only its own headers and those of the layers below it, since each has an include root of its own.
 function(brimvalo_layer name)
@@ -11,6 +16,10 @@ function(brimvalo_layer name)
     if(sources)
         add_library(brimvalo-${name} STATIC ${sources})
         target_compile_options(brimvalo-${name} PRIVATE -fno-exceptions)
+        list(LENGTH sources count)
+        if(count GREATER 4)
+            target_precompile_headers(brimvalo-${name} PRIVATE ${BRIMVALO_STANDARD_HEADERS} <fmt/core.h>)
+        endif()
         set(scope PUBLIC)
     else()
         add_library(brimvalo-${name} INTERFACE)

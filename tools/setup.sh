@@ -2,12 +2,12 @@
 # shellcheck shell=bash disable=SC2034
 
 build_packages=(g++ cmake ninja-build pkg-config nlohmann-json3-dev libfmt-dev libcli11-dev)
-art_packages=(librsvg2-dev libcairo2-dev libstb-dev libwebp-dev fonts-league-spartan)
+art_packages=(librsvg2-dev libcairo2-dev libstb-dev libpango1.0-dev libwebp-dev fonts-league-spartan)
 desktop_packages=(libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libgl1-mesa-dri libegl1 xdg-utils)
 play_packages=("${build_packages[@]}" "${art_packages[@]}" "${desktop_packages[@]}")
 web_packages=(clang-19 lld-19 llvm-19 wasi-libc libc++-19-dev-wasm32 libclang-rt-19-dev-wasm32 python3)
 bench_packages=(libbenchmark-dev)
-check_packages=(git libgtest-dev libgmock-dev clang-format-19 clang-tidy-19 xvfb xauth xdotool chromium)
+check_packages=(libgtest-dev libgmock-dev clang-format-19 clang-tidy-19 xvfb xauth xdotool chromium)
 # Node.js often comes from elsewhere, and Debian's packages would conflict with that copy.
 command -v npm >/dev/null || check_packages+=(nodejs npm)
 
@@ -34,10 +34,15 @@ install_missing() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# build PRESET [TARGET...]
-build() {
-    local preset=$1
-    shift
-    cmake --preset "$preset" --log-level=WARNING >/dev/null
-    cmake --build --preset "$preset" ${1:+--target "$@"}
+# configure PRESET [CMAKE OPTION...]
+configure() {
+    cmake --log-level=WARNING --preset "$@" >/dev/null
+}
+
+# Fills build-web/site with the static files of the web version. The release build must have baked the assets.
+build_site() {
+    configure web "$@"
+    cmake --build --preset web
+    rm -rf build-web/site
+    cmake --install build-web >/dev/null
 }

@@ -2,6 +2,8 @@
 
 #include "platform/desktop/Log.h"
 
+#include <SDL_timer.h>
+
 #include <cmath>
 
 namespace brimvalo {
@@ -11,12 +13,16 @@ constexpr int EveryChannel = -1, AnyChannel = -1, Forever = -1;
 
 bool OpenDevice() {
     constexpr int Rate = 44100, Stereo = 2, BufferSamples = 1024, EffectsAtOnce = 48;
-    if (Mix_OpenAudio(Rate, AUDIO_S16SYS, Stereo, BufferSamples) != 0) {
+    if (Mix_OpenAudio(Rate, AUDIO_F32SYS, Stereo, BufferSamples) != 0) {
         WriteToLog("there is no sound device, so the game plays silently");
         return false;
     }
     Mix_AllocateChannels(EffectsAtOnce);
     return true;
+}
+
+void Limit(void* limiter, Uint8* mix, int bytes) {
+    static_cast<Limiter*>(limiter)->Apply({reinterpret_cast<float*>(mix), bytes / sizeof(float)});
 }
 
 int MixerVolume(float volume) {
@@ -25,7 +31,9 @@ int MixerVolume(float volume) {
 
 } // namespace
 
-Speakers::Speakers(const AssetFolder& assets) : assets(assets), present(OpenDevice()) {}
+Speakers::Speakers(const AssetFolder& assets) : assets(assets), present(OpenDevice()) {
+    if (present) Mix_SetPostMix(Limit, &limiter);
+}
 
 Speakers::~Speakers() {
     effects.clear();
@@ -35,9 +43,13 @@ Speakers::~Speakers() {
 
 void Speakers::PlayEffect(const std::string& clip) {
     if (!present) return;
-    const auto [effect, isNew] = effects.try_emplace(clip);
-    if (isNew) effect->second.reset(Mix_LoadWAV(assets.FileOf(clip).c_str()));
-    if (effect->second) Mix_PlayChannel(AnyChannel, effect->second.get(), 0);
+    auto& [samples, restsUntil] = effects[clip];
+    if (!samples) samples.reset(Mix_LoadWAV(assets.FileOf(clip).c_str()));
+    // Copies that start together would only be louder.
+    constexpr Uint64 Rest = 10;
+    if (!samples || SDL_GetTicks64() < restsUntil) return;
+    restsUntil = SDL_GetTicks64() + Rest;
+    Mix_PlayChannel(AnyChannel, samples.get(), 0);
 }
 
 void Speakers::PlayMusic(const std::string& clip) {

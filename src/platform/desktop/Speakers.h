@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/desktop/AssetFolder.h"
+#include "platform/desktop/Limiter.h"
 #include "platform/desktop/Owned.h"
 
 #include <SDL_mixer.h>
@@ -23,9 +24,15 @@ public:
     void SetPaused(bool paused) const;
 
 private:
+    struct Effect {
+        Owned<Mix_Chunk, Mix_FreeChunk> samples; // Decoded at its first use.
+        Uint64 restsUntil = 0;                   // Milliseconds.
+    };
+
     const AssetFolder& assets;
     const bool present;
-    std::map<std::string, Owned<Mix_Chunk, Mix_FreeChunk>> effects; // Decoded at their first use.
+    Limiter limiter; // Used by the mixer's thread alone.
+    std::map<std::string, Effect> effects;
     Owned<Mix_Music, Mix_FreeMusic> music;
 };
 

@@ -57,7 +57,9 @@ bool Window::Open(Kind kind, std::optional<WindowSize> size) {
         if (!window)
             window.reset(SDL_CreateWindow("Brimvalo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                           flags | api));
-    if (window) renderer.reset(SDL_CreateRenderer(window.get(), -1, seen ? SDL_RENDERER_PRESENTVSYNC : 0));
+    if (!window) return false;
+    if (seen) SDL_SetWindowIcon(window.get(), Surface(IMG_Load(assets.FileOf("icon.svg").c_str())).get());
+    renderer.reset(SDL_CreateRenderer(window.get(), -1, seen ? SDL_RENDERER_PRESENTVSYNC : 0));
     return renderer != nullptr;
 }
 

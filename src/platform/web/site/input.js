@@ -1,0 +1,38 @@
+// Hands fingers, mouse and wheel to the game, in the canvas's pixels.
+
+// In the order of PointerEvent::Kind.
+const POINTER_EVENTS = ["pointerdown", "pointermove", "pointerup", "pointercancel"];
+
+export function forwardInput(canvas, game) {
+    POINTER_EVENTS.forEach((type, kind) => canvas.addEventListener(type, event => {
+        if (type === "pointerdown" && event.button !== 0) return;
+        if (type === "pointerdown") canvas.setPointerCapture(event.pointerId);
+        const box = canvas.getBoundingClientRect();
+        game.pointer(kind, event.pointerId, (event.clientX - box.left) * canvas.width / box.width,
+                     (event.clientY - box.top) * canvas.height / box.height);
+    }));
+
+    canvas.addEventListener("wheel", event => {
+        const perNotch = event.deltaMode === WheelEvent.DOM_DELTA_PIXEL ? 100 : 3;
+        game.wheel(-event.deltaY / perNotch);
+    }, {passive: true});
+
+    // The style sheet forbids the browser's own gestures, but some browsers zoom or show a magnifier all the same.
+    for (const type of ["touchstart", "touchmove", "gesturestart", "dblclick", "contextmenu", "wheel"])
+        canvas.addEventListener(type, event => event.preventDefault(), {passive: false});
+}
+
+// Browsers turn the screen only for a full-screen page, and only on a touch. Where one refuses, the sign stays up.
+export function askForLandscape() {
+    let asked = false;
+    addEventListener("pointerup", async event => {
+        if (event.pointerType !== "touch" || (asked && innerWidth > innerHeight)) return;
+        asked = true;
+        try {
+            await document.documentElement.requestFullscreen({navigationUI: "hide"});
+            await screen.orientation.lock("landscape");
+        } catch (refusal) {
+            console.info(`The screen stays as it is: ${refusal.message}`);
+        }
+    });
+}

@@ -1,0 +1,58 @@
+// Local storage, links and sharing.
+
+import {notify} from "./signs.js";
+
+// A browser may refuse storage altogether, or any single write.
+function attempt(action, whenRefused) {
+    try {
+        return action();
+    } catch {
+        return whenRefused;
+    }
+}
+
+const key = name => `brimvalo/${name}`;
+
+export const shelf = {
+    has: name => attempt(() => localStorage.getItem(key(name)) !== null, true),
+    read: name => attempt(() => localStorage.getItem(key(name)), null),
+    write: (name, text) => attempt(() => {
+        localStorage.setItem(key(name), text);
+        return true;
+    }, false),
+    rename: (from, to) => attempt(() => {
+        localStorage.setItem(key(to), localStorage.getItem(key(from)));
+        localStorage.removeItem(key(from));
+        return true;
+    }, false),
+};
+
+export function openUrl(url) {
+    const tab = open(url, "_blank");
+    // The game acts a frame after the tap, which a strict pop-up blocker holds against it.
+    if (tab) tab.opener = null;
+    else notify(Object.assign(document.createElement("a"), {href: url, target: "_blank", textContent: `Open ${url}`}));
+}
+
+// The clipboard's newer interface is kept from pages served over plain HTTP, as on a home network.
+function copy(text) {
+    const fill = event => {
+        event.clipboardData.setData("text/plain", text);
+        event.preventDefault();
+    };
+    document.addEventListener("copy", fill);
+    const copied = document.execCommand("copy");
+    document.removeEventListener("copy", fill);
+    return copied;
+}
+
+// False if the text went to the clipboard. `text` ends with the link, which a share sheet adds by itself.
+export function share(text, url) {
+    const showText = () => notify(text);
+    if (navigator.share)
+        navigator.share({text: text.slice(0, text.length - url.length), url})
+            .catch(refusal => refusal.name === "AbortError" || showText());
+    else if (copy(text)) return false;
+    else showText();
+    return true;
+}

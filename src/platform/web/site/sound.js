@@ -1,0 +1,84 @@
+// Web Audio. A browser keeps a page silent until it is touched, so nothing is fetched or played before that.
+
+import {download} from "./downloads.js";
+
+const LATEST_START = 0.25; // Seconds after which an effect that had to be decoded first is no use any more.
+const REST = 0.01;         // Copies of an effect that start together would only be louder.
+
+export class Sound {
+    #clips;
+    #context;
+    #gains = {};
+    #volumes = {effects: 1, music: 1};
+    #files = new Map();
+    #effects = new Map();
+    #tune;
+    #tuneSource;
+
+    constructor(clips) {
+        this.#clips = clips;
+        addEventListener("pointerup", () => this.#wake());
+        document.addEventListener("visibilitychange", () => {
+            if (document.hidden) this.#context?.suspend();
+            else this.#context?.resume();
+        });
+    }
+
+    setVolume(channel, volume) {
+        this.#volumes[channel] = volume;
+        if (this.#context) this.#gains[channel].gain.value = volume;
+    }
+
+    async playEffect(clip) {
+        if (!this.#context) return;
+        const now = this.#context.currentTime;
+        const effect = this.#effects.get(clip) ?? {samples: this.#decode(clip), restsUntil: 0};
+        this.#effects.set(clip, effect);
+        if (now < effect.restsUntil) return;
+        effect.restsUntil = now + REST;
+        const buffer = await effect.samples;
+        if (this.#context.currentTime < now + LATEST_START) this.#start("effects", {buffer});
+    }
+
+    // A decoded tune is large, so only the one that plays is kept.
+    async playMusic(clip) {
+        const tune = (this.#tune = {clip});
+        this.#tuneSource?.stop();
+        if (!this.#context) return;
+        const buffer = await this.#decode(clip);
+        if (this.#tune === tune) this.#tuneSource = this.#start("music", {buffer, loop: true});
+    }
+
+    #wake() {
+        // A phone may also suspend the context by itself, say for a call.
+        if (this.#context) return void this.#context.resume();
+        const context = (this.#context = new AudioContext());
+        const limiter = new DynamicsCompressorNode(context, {threshold: -3, knee: 0, ratio: 20, attack: 0.001});
+        limiter.connect(context.destination);
+        for (const [channel, gain] of Object.entries(this.#volumes)) {
+            this.#gains[channel] = new GainNode(context, {gain});
+            this.#gains[channel].connect(limiter);
+        }
+        if (this.#tune) this.playMusic(this.#tune.clip);
+        this.#clips.forEach(clip => this.#file(clip));
+    }
+
+    #file(clip) {
+        if (!this.#files.has(clip)) this.#files.set(clip, download(`assets/${clip}`, blob => blob));
+        return this.#files.get(clip);
+    }
+
+    // Null, which plays as silence, in a browser that doesn't know Ogg Vorbis.
+    async #decode(clip) {
+        const file = await this.#file(clip);
+        return this.#context.decodeAudioData(await file.arrayBuffer()).catch(() => null);
+    }
+
+    #start(channel, options) {
+        if (!options.buffer) return null;
+        const source = new AudioBufferSourceNode(this.#context, options);
+        source.connect(this.#gains[channel]);
+        source.start();
+        return source;
+    }
+}

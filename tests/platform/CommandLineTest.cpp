@@ -1,0 +1,52 @@
+#include "support/Process.h"
+
+#include <gmock/gmock.h>
+
+namespace brimvalo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+void ExpectOneClearLine(const std::string& command, const std::string& words) {
+    SCOPED_TRACE(command);
+    const auto [exitCode, output, errors] = Process(command).Finish();
+    EXPECT_GT(exitCode, 0);
+    EXPECT_EQ(output, "");
+    EXPECT_THAT(errors, HasSubstr(words));
+    EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
+}
+
+TEST(CommandLine, HelpAndVersionNeedNoDisplay) {
+    for (const auto& [option, words] : {std::pair{"--help", "--fullscreen"}, {"--version", "Brimvalo 1."}}) {
+        const auto outcome = Process(std::string("-u DISPLAY \"$BUILD/brimvalo\" ") + option).Finish();
+        EXPECT_EQ(outcome.exitCode, 0);
+        EXPECT_THAT(outcome.output, HasSubstr(words));
+    }
+}
+
+TEST(CommandLine, BadOptionsAreNamed) {
+    for (const std::string option :
+         {"--wings", "--size", "--size 800", "--size 0x600", "--size 800x600x2", "--save ''", "--offline --online"})
+        ExpectOneClearLine("\"$BUILD/brimvalo\" " + option, option.substr(0, option.find(' ')));
+    for (const std::string option : {"--now tomorrow", "--now 2026-02-30T12:00:00", "--seed many"})
+        ExpectOneClearLine("\"$BUILD/brimvalo-drive\" " + option, option.substr(0, option.find(' ')));
+}
+
+TEST(CommandLine, WithoutADisplayTheGameSaysSo) {
+    ExpectOneClearLine("-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \"$BUILD/brimvalo\"", "no display");
+}
+
+TEST(CommandLine, MissingAssetsAreNamed) {
+    const Scratch folder;
+    const fs::path build = fs::read_symlink("/proc/self/exe").parent_path(), game = folder.path / "brimvalo";
+    fs::copy_file(build / "brimvalo", game);
+    ExpectOneClearLine(game, "assets are missing");
+
+    fs::copy(fs::canonical(build / "assets"), folder.path / "assets", fs::copy_options::recursive);
+    fs::remove(folder.path / "assets/art/Tables/Table_7.json");
+    ExpectOneClearLine(game, "Table_7.json");
+}
+
+} // namespace
+} // namespace brimvalo

@@ -1,0 +1,82 @@
+#include "platform/desktop/Files.h"
+#include "support/GameTest.h"
+#include "support/Scratch.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+namespace brimvalo {
+namespace {
+
+using testing::ElementsAre;
+
+class SaveFolderTest : public GameTest {
+protected:
+    void SetUp() override { options.saveFolder = folder.path; }
+
+    void SaveCoins(int coins) {
+        Store("COINCOUNT", coins);
+        Driver().FlushSave();
+    }
+
+    void Overwrite(const char* name, const std::string& text) { std::ofstream(folder.path / name) << text; }
+    std::string Contents(const std::string& name) { return ReadFile(folder.path / name).value_or("(missing)"); }
+
+    Scratch folder;
+};
+
+TEST_F(SaveFolderTest, TheNextRunFindsWhatWasStoredEvenInANewFolder) {
+    options.saveFolder = folder.path / "not/there/yet";
+    Store("COINCOUNT", 123);
+    Store("LIFE_FILL_LAST", "638");
+    Driver().Step();
+    StartAfresh();
+    EXPECT_EQ(Stored("COINCOUNT"), 123);
+    EXPECT_EQ(StoredText("LIFE_FILL_LAST"), "638");
+}
+
+TEST_F(SaveFolderTest, ADamagedSaveIsSetAsideAndThePreviousCopyTakesOver) {
+    int round = 0;
+    for (const std::string damage : {"", "{\"COINCOUNT\": 9", "\xff\x01 garbage", "[1, 2]"}) {
+        SaveCoins(200 + ++round);
+        SaveCoins(999);
+        Overwrite("save.json", damage);
+        StartAfresh();
+        EXPECT_EQ(Stored("COINCOUNT"), 200 + round);
+        EXPECT_EQ(Contents("save.json.damaged-" + std::to_string(round)), damage);
+    }
+}
+
+TEST_F(SaveFolderTest, WithBothCopiesDamagedANewGameBeginsAndNeitherIsLost) {
+    Overwrite("save.json", "one");
+    Overwrite("save.previous.json", "two");
+    EXPECT_EQ(Stored("LIFECOUNT"), 5);
+    Driver().FlushSave();
+    EXPECT_THAT(folder.Files(),
+                ElementsAre("save.json", "save.json.damaged-1", "save.previous.json", "save.previous.json.damaged-1"));
+    EXPECT_EQ(Contents("save.previous.json.damaged-1"), "two");
+}
+
+TEST_F(SaveFolderTest, AFailingDiskIsReportedOnceAndTheOldSaveStaysWhole) {
+    SaveCoins(200);
+    const std::string before = Contents("save.json");
+    // Unlike the folder's permissions, this stops root as well.
+    std::filesystem::create_directory(folder.path / "save.json.tmp");
+
+    testing::internal::CaptureStderr();
+    SaveCoins(300);
+    SaveCoins(400);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, testing::HasSubstr("can't be saved"));
+    EXPECT_EQ(std::ranges::count(log, '\n'), 1);
+    EXPECT_EQ(Contents("save.json"), before);
+
+    std::filesystem::remove(folder.path / "save.json.tmp");
+    SaveCoins(500);
+    StartAfresh();
+    EXPECT_EQ(Stored("COINCOUNT"), 500);
+}
+
+} // namespace
+} // namespace brimvalo

@@ -1,0 +1,95 @@
+// Opens the built site in Chromium, as a device with a touch screen.
+
+import assert from "node:assert/strict";
+import {execSync} from "node:child_process";
+import {readFile} from "node:fs/promises";
+import {createServer} from "node:http";
+import {extname} from "node:path";
+import {chromium} from "playwright-core";
+
+export const PHONE = {viewport: {width: 844, height: 390}, deviceScaleFactor: 2};
+export const TABLET = {viewport: {width: 1024, height: 768}, deviceScaleFactor: 1.5};
+
+const SITE = new URL("../../build-web/site", import.meta.url);
+const TYPES = {".html": "text/html", ".css": "text/css", ".js": "text/javascript", ".svg": "image/svg+xml"};
+
+// From a sub-folder, as many hosts would serve it.
+async function serve(visit) {
+    const server = createServer(async (request, response) => {
+        const path = request.url.replace("/game", "").replace(/\/$/, "/index.html");
+        const file = visit.refused?.test(path) ? null : await readFile(new URL(SITE + path)).catch(() => null);
+        if (!file) return response.writeHead(404).end();
+        visit.bytesFetched += file.length;
+        response.writeHead(200, {"Content-Type": TYPES[extname(path)] ?? "application/octet-stream"}).end(file);
+    });
+    await new Promise(resolve => server.listen(0, "127.0.0.1", resolve));
+    return server;
+}
+
+// Runs in the page before its own scripts. The test hands out the frames, so the machine's speed doesn't matter.
+function takeOverFrames() {
+    let pending, frames = 0;
+    window.requestAnimationFrame = callback => (pending = callback);
+    crypto.getRandomValues = numbers => numbers.fill(1);
+
+    // Software WebGL is slow, so only the frames that are looked at get drawn.
+    let drawing = true;
+    for (const name of ["drawArrays", "clear"]) {
+        const real = WebGLRenderingContext.prototype[name];
+        WebGLRenderingContext.prototype[name] = function (...values) {
+            if (drawing) real.apply(this, values);
+        };
+    }
+
+    const shown = id => !document.getElementById(id).hidden;
+    const loaded = async () => {
+        while ((!pending || shown("loading")) && !shown("message")) await new Promise(resolve => setTimeout(resolve, 5));
+    };
+    window.runFrames = async (count, drawLast) => {
+        for (await loaded(); count > 0; await loaded()) {
+            drawing = --count === 0 && drawLast;
+            pending?.(++frames * 1000 / 60);
+        }
+    };
+}
+
+// `prepare` runs in the page before its scripts. Paths that match `visit.refused` get a 404.
+export async function visitSite(test, {device = PHONE, prepare, refused} = {}) {
+    const visit = {refused, bytesFetched: 0, errors: []};
+    const server = await serve(visit);
+    const browser = await chromium.launch({
+        executablePath: process.env.CHROMIUM ?? execSync("command -v chromium").toString().trim(),
+        args: ["--enable-unsafe-swiftshader"],
+    });
+    test.after(async () => {
+        await browser.close();
+        server.close();
+    });
+
+    const page = await browser.newPage({...device, isMobile: true, hasTouch: true});
+    page.setDefaultTimeout(120_000);
+    page.on("pageerror", error => visit.errors.push(error.message));
+    page.on("console", line => {
+        if (line.type() === "error" || line.text().startsWith("Content fault")) visit.errors.push(line.text());
+    });
+    await page.addInitScript(takeOverFrames);
+    if (prepare) await page.addInitScript(prepare);
+    await page.goto(`http://127.0.0.1:${server.address().port}/game/`);
+    const session = await page.context().newCDPSession(page);
+
+    return Object.assign(visit, {
+        page,
+        session,
+        runFrames: (count, drawLast = false) => page.evaluate(values => runFrames(...values), [count, drawLast]),
+        // The fingers are [x, y] in the device's pixels.
+        touch: (type, fingers = []) => session.send("Input.dispatchTouchEvent", {
+            type,
+            touchPoints: fingers.map(([x, y], id) => ({id, x: x / device.deviceScaleFactor, y: y / device.deviceScaleFactor})),
+        }),
+        saved: async (name = "save.json") => JSON.parse(await page.evaluate(key => localStorage[key], `brimvalo/${name}`)),
+        async expectSign(id, words) {
+            assert.ok(await page.isVisible(id), `${id} is shown`);
+            assert.match(await page.textContent(id), words);
+        },
+    });
+}
