@@ -11,6 +11,10 @@ namespace {
 constexpr float RowWidth = 860, RowPitch = 112, ListMargin = 10;
 constexpr float HeaderHeight = 100;
 
+TextStyle RowText(float width, int lines, float size, Color color = colors::Plum) {
+    return {.size = size, .color = color, .outline = NoOutline, .align = Align::Left, .width = width, .lines = lines};
+}
+
 void AddHall(Scene& scene) {
     scene.world.Add({.sprite = "Achmt_Hall"});
     for (const float x : {-472.f, 472.f})
@@ -42,14 +46,12 @@ void AddRow(SceneObject& list, int number) {
                                  .size = {RowWidth, RowPitch - 2}});
     row.Add({.name = "Trophy", .at = {-368, 2}, .sprite = "Achmt_Trophy"})
         .Animate({.states = {{"Idle", clips::Still()}, {"Won", clips::Hop().Then(clips::Wobble(12))}}});
-    row.Add({.name = "Title", .at = {-308, 27}, .text = "", .style = {.size = 27, .align = Align::Left, .width = 400}});
-    TextStyle description = BodyText(400, 2, 20);
-    description.align = Align::Left;
-    row.Add({.name = "Desc", .at = {-308, -12}, .text = "", .style = description});
+    row.Add({.name = "Title", .at = {-308, 27}, .text = "", .style = RowText(400, 1, 29, Rgb(0xc8440a))});
+    row.Add({.name = "Desc", .at = {-308, -12}, .text = "", .style = RowText(400, 2, 20)});
 
     const auto addReward = [&row](const char* name, const char* icon, float y) {
         row.Add({.at = {122, y}, .sprite = icon, .fit = 32});
-        row.Add({.name = name, .at = {144, y}, .text = "", .style = {.size = 24, .align = Align::Left, .width = 74}});
+        row.Add({.name = name, .at = {144, y}, .text = "", .style = RowText(74, 1, 26)});
     };
     addReward("CoinVal", "UI_Coin", 21);
     addReward("DiaVal", "UI_Diamond", -17);

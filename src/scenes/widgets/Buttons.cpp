@@ -7,6 +7,16 @@ namespace {
 
 constexpr float Fingertip = 60;
 
+// Green while on, grey and struck through while off.
+Toggle& AddSettingToggle(SceneObject& parent, const std::string& name, Vec2 at, const std::string& icon) {
+    SceneObject& toggle =
+        parent.Add({.name = name, .at = at, .scale = 1.4f, .sprite = "UI_RoundGrey", .tapArea = Box(64, 64)});
+    SceneObject& on = toggle.Add({.name = "On", .sprite = "UI_RoundGreen"});
+    toggle.Add({.name = "Icon", .sprite = icon});
+    SceneObject& off = toggle.Add({.name = "Off", .sprite = "UI_IconOff"});
+    return toggle.Animate(EntryStates()).Attach<Toggle>(&on, &off);
+}
+
 } // namespace
 
 Animation EntryStates() {
@@ -51,15 +61,6 @@ SceneObject& AddButton(SceneObject& parent, const ButtonSpec& spec) {
 
 SceneObject& AddCloseButton(SceneObject& parent, const std::string& name, Vec2 at, std::function<void()> onClick) {
     return AddButton(parent, {.name = name, .at = at, .face = "UI_Close", .onClick = std::move(onClick)});
-}
-
-Toggle& AddSettingToggle(SceneObject& parent, const std::string& name, Vec2 at, const std::string& icon) {
-    SceneObject& toggle =
-        parent.Add({.name = name, .at = at, .scale = 1.4f, .sprite = "UI_RoundGrey", .tapArea = Box(64, 64)});
-    SceneObject& on = toggle.Add({.name = "On", .sprite = "UI_RoundGreen"});
-    toggle.Add({.name = "Icon", .sprite = icon});
-    SceneObject& off = toggle.Add({.name = "Off", .sprite = "UI_IconOff"});
-    return toggle.Animate(EntryStates()).Attach<Toggle>(&on, &off);
 }
 
 SettingToggles AddSettingToggles(SceneObject& parent, Vec2 at) {

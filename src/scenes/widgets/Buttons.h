@@ -22,10 +22,7 @@ SceneObject& AddButton(SceneObject& parent, const ButtonSpec& spec);
 // The red cross of a pop-up.
 SceneObject& AddCloseButton(SceneObject& parent, const std::string& name, Vec2 at, std::function<void()> onClick);
 
-// A round switch of the settings: green while on, grey and struck through while off.
-Toggle& AddSettingToggle(SceneObject& parent, const std::string& name, Vec2 at, const std::string& icon);
-
-// The three of them, captioned, in a well of 450 by 160.
+// The three switches of the settings, captioned, in a well of 450 by 160.
 SettingToggles AddSettingToggles(SceneObject& parent, Vec2 at);
 
 // For what pops in shortly after its pop-up: "UI_PBtnS1In" to "UI_PBtnS3In", "UI_PClose1In" to "UI_PClose3In" and
