@@ -18,7 +18,7 @@ void AddStarBar(SceneObject& card) {
             .Add({.name = "Image", .sprite = "Solid", .size = {Pitch, 10}, .tint = Rgb(0xffc93c)});
 
     // The star of the job to come glimmers: it is there to be won.
-    const Clip atStake = clips::Pulse(0.12f, 1.2f).With(clips::Glimmer(0.35f, 1.2f));
+    const Clip atStake = clips::Pulse(0.12f, 1.2f).With(clips::Glimmer(0.7f, 1.2f));
     for (int job = 1; job <= JobsPerLevel; ++job)
         starBar
             .Add({.name = fmt::format("StarB_{}", job),

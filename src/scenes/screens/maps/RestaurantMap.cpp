@@ -29,7 +29,7 @@ constexpr std::array<Vec2, RestaurantCount> Doorsteps{{
 }};
 
 void Dress(SceneObject& land) {
-    AddNightSky(land, {.area = {{Land.min.x, 80}, Land.max}, .afterglow = Rgb(0xd8608f), .moon = {-700, 218}});
+    AddNightSky(land, {.area = {{Land.min.x, 80}, Land.max}, .afterglow = Rgb(0xd8608f), .moon = {-650, 226}});
     land.Add({.sprite = "ML_Land", .layer = mapLayers::Land});
     land.Add({.at = {-96, -128}, .scale = 0.95f, .sprite = "ML_Bridge", .layer = mapLayers::Land});
 
