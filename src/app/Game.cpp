@@ -25,6 +25,9 @@ SceneList AllScenes() {
         {"Tutorial", AddOverlays},
 
         {"Table1", BuildTable1},
+        {"Table6", BuildTable6},
+        {"Table8", BuildTable8},
+        {"Table10", BuildTable10},
     };
 }
 

@@ -138,6 +138,12 @@ Clip Blink(float period) {
     return close.Then(close.Reversed()).After(period - 0.16f).Every(period);
 }
 
+Clip Flicker() {
+    const Clip leap =
+        Clip::Looping(0.53f, [](float t) { return Pose{.scale = {1 - 0.05f * Wave(t), 1 + 0.1f * Wave(t)}}; });
+    return leap.With(Swing(3, 0.87f));
+}
+
 Clip Drift(Vec2 travel, float period) {
     return Clip::Looping(period, [travel](float t) {
         return Pose{.offset = travel * t, .opacity = std::min(1.f, 6 * std::min(t, 1 - t))};

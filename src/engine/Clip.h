@@ -83,6 +83,7 @@ Clip Pulse(float amount, float period);
 Clip Glimmer(float leastOpacity, float period);
 Clip Spin(float period); // Clockwise.
 Clip Blink(float period);
+Clip Flicker();                        // Of a flame whose pivot is at its foot.
 Clip Drift(Vec2 travel, float period); // Fades in, travels, fades out and starts over.
 
 } // namespace clips

@@ -20,5 +20,8 @@ void BuildSubLevelScreen(Scene& scene);
 void BuildUpgradeScreen(Scene& scene);
 
 void BuildTable1(Scene& scene);
+void BuildTable6(Scene& scene);
+void BuildTable8(Scene& scene);
+void BuildTable10(Scene& scene);
 
 } // namespace brimvalo

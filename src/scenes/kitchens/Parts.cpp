@@ -37,6 +37,11 @@ Part Steam(Vec2 at, Color tint) {
     return {.name = "SteamPar", .at = at, .particles = style};
 }
 
+Part Acting(Part part, std::string state, Clip clip) {
+    part.states.push_back({std::move(state), std::move(clip)});
+    return part;
+}
+
 Part InRow(Part part, std::vector<Vec2> row) {
     part.row = std::move(row);
     return part;

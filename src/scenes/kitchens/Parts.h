@@ -41,6 +41,9 @@ Part Steam(Vec2 at, Color tint = {});
 /// The same part at each place of a row.
 Part InRow(Part part, std::vector<Vec2> row);
 
+// The part with a clip of its own for one state of the menu.
+Part Acting(Part part, std::string state, Clip clip);
+
 struct KitchenLayout {
     Parts wall;    ///< In front of the wall and behind the customers.
     Parts worktop; ///< In front of the counter. A tag-driven kitchen has a "Dustbin" here.
