@@ -25,7 +25,10 @@ SceneList AllScenes() {
         {"Tutorial", AddOverlays},
 
         {"Table1", BuildTable1},
+        {"Table3", BuildTable3},
+        {"Table5", BuildTable5},
         {"Table6", BuildTable6},
+        {"Table7", BuildTable7},
         {"Table8", BuildTable8},
         {"Table10", BuildTable10},
     };

@@ -34,9 +34,10 @@ Cookers Stoves() {
         .foodOut = "T3_SDonut{n}Out",
         .sprites = "T3_Donut",
         .firstSprite = 0,
-        .loaded = {Speed("", speed), Emit("/DParticles_{i}/SmokePar"), Emit("/DParticles_{i}/BubblePar"), FrySound()},
+        .loaded = {Speed("", speed), Emit("/DParticles_{i}/SmokePar"), Emit("/DParticles_{i}/BubblePar"),
+                   Show("/Stove_{i}/Awake"), FrySound()},
         .cooked = {StopEmitting("/DParticles_{i}/BubblePar")},
-        .emptied = {StopEmitting("/DParticles_{i}/SmokePar")},
+        .emptied = {StopEmitting("/DParticles_{i}/SmokePar"), Hide("/Stove_{i}/Awake")},
         .burntFlies = false,
         .adds = {.layers = {{"PDonuts_{i}", "T3_PDonut{n}In", "T3_PDonut{n}Anim"}}, .cues = {Show("PDonuts_{i}")}},
     };

@@ -20,7 +20,10 @@ void BuildSubLevelScreen(Scene& scene);
 void BuildUpgradeScreen(Scene& scene);
 
 void BuildTable1(Scene& scene);
+void BuildTable3(Scene& scene);
+void BuildTable5(Scene& scene);
 void BuildTable6(Scene& scene);
+void BuildTable7(Scene& scene);
 void BuildTable8(Scene& scene);
 void BuildTable10(Scene& scene);
 
