@@ -112,7 +112,7 @@ Part BakerBat() {
 void BuildTable3(Scene& scene) {
     const KitchenLayout attic{
         .wall = {{.sprite = "T3_Lamp", .at = {-404, 246}, .loop = Swing(5, 3.4f)},
-                 {.sprite = "T3_HangingBat", .row = {{404, 248}, {560, 152}}, .loop = Swing(6, 2.6f)},
+                 {.sprite = "T3_HangingBat", .row = {{404, 248}, {630, 104}}, .loop = Swing(6, 2.6f)},
                  {.sprite = "T3_Spider", .at = {-610, 100}, .loop = Bob({0, 12}, 4)},
                  BakerBat()},
         .worktop = {DoughBoard(),

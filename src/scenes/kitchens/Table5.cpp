@@ -66,10 +66,10 @@ Part Guillotine() {
 Part FryingFries() {
     return {
         .name = "SFries",
-        .at = {0, -2},
+        .at = {0, 2},
         .row = FryerPlaces,
-        .tapArea = Box(106, 100, {0, 10}),
-        .ring = Vec2{42, 46},
+        .tapArea = Box(106, 100, {0, 6}),
+        .ring = Vec2{42, 42},
         .states = {{"T5_FFries{n}In", Drop(36, 0.28f).Then(Bob({0, 1.5f}, 0.4f))}},
     };
 }
@@ -91,13 +91,13 @@ Part FriesBoxes() {
 
 void BuildTable5(Scene& scene) {
     const KitchenLayout graveyard{
-        .wall = {{.sprite = "T5_Ghost", .at = {430, 110}, .loop = Drift({-30, 70}, 6).With(Swing(8, 2))},
+        .wall = {{.sprite = "T5_Ghost", .at = {-510, 70}, .loop = Drift({110, 70}, 7).With(Swing(8, 2))},
                  {.sprite = "T5_Wisp",
                   .row = {{-610, 120}, {-396, 130}, {-130, 110}, {620, 130}},
                   .loop = Drift({10, 44}, 3.4f).With(Bob({6, 0}, 1.7f))},
                  {.sprite = "T5_Fog", .row = {{-460, 20}, {0, 34}, {460, 16}}, .loop = Bob({70, 0}, 13)},
                  {.sprite = "T5_Lantern", .at = {-450, 234}, .loop = Swing(6, 3)},
-                 {.sprite = "T5_Crow", .at = {-378, 103}, .flipped = true, .loop = Hop(8).Every(3.5f)}},
+                 {.sprite = "T5_Crow", .at = {380, 103}, .loop = Hop(8).Every(3.5f)}},
         .worktop = {{.name = "TTikki", .sprite = "T5_TTikki", .at = {-442, -100}, .tapArea = Box(120, 90, {0, 6})},
                     {.name = "TBread", .sprite = "T5_TBread", .at = {-442, -190}, .tapArea = Box(120, 86)},
                     Skillets(),

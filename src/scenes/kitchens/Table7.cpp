@@ -119,7 +119,7 @@ void BuildTable7(Scene& scene) {
                   .loop = Drift({4, 52}, 2.6f).With(Bob({3, 0}, 0.9f))},
                  {.sprite = "T7_KrakenPupil", .at = {458, 129}, .loop = Bob({12, 0}, 6)},
                  {.sprite = "T7_GhostFish", .at = {-500, 40}, .loop = Drift({-130, 60}, 8).With(Swing(6, 1.2f))},
-                 {.sprite = "T7_Lantern", .row = {{-384, 274}, {384, 274}}, .loop = Swing(10, 4)}},
+                 {.sprite = "T7_Lantern", .row = {{-380, 274}, {388, 274}}, .loop = Swing(8, 4)}},
         .worktop = {DivingHelmets(),
                     ShellPlates(),
                     TrayAt("TPasta", -462),
