@@ -60,9 +60,9 @@ DishLine Jalapenos() {
 }
 
 DishLine Crabs() {
-    Cues frying{FrySound()};
-    if (!IsArmed(InstantCooker))
-        frying.push_back(Work("T8_Crab_Cook_1", fmt::format("T8_CrabCook_Fry_{}", 1 + UpgradeLevel(8, Oven))));
+    const Cue frying = IsArmed(InstantCooker)
+                           ? Rest("T8_Crab_Cook_1", "T8_CrabCook_Still")
+                           : Work("T8_Crab_Cook_1", fmt::format("T8_CrabCook_Fry_{}", 1 + UpgradeLevel(8, Oven)));
     return {
         .cookers =
             Cookers{
@@ -73,7 +73,7 @@ DishLine Crabs() {
                 .food = InOrIdle("T8_Crab_Cook_1", "T8_CrabCook"),
                 .foodOut = "T8_CrabCook_Out",
                 .sprites = "T8_Crab_Cook_",
-                .loaded = frying,
+                .loaded = {FrySound(), frying},
                 .adds = {.layers = {InOrIdle("T8_Crab_Food_1", "T8_CrabPFood")}},
             },
         .plates = {.stations = "Plates_2",

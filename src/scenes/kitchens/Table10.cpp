@@ -1,3 +1,4 @@
+#include "core/GlobalManager.h"
 #include "kitchens/PlayTables.h"
 #include "scenes/Scenes.h"
 #include "scenes/kitchens/KitchenRoom.h"
@@ -118,12 +119,14 @@ Part AppleTree() {
 }
 
 Parts Ballroom() {
+    // The lanterns keep clear of the top panel.
+    const float lanternX = GlobalManager::ByAspect(386.f, 515.f, 590.f);
     return {
         {.sprite = "T10_Twinkle", .row = {{-474, 128}, {-412, 84}, {466, 186}, {410, 124}}, .loop = Pulse(0.5f, 1.9f)},
         {.sprite = "T10_FlossGhost",
          .at = {448, 112},
          .loop = Bob({22, 0}, 7).With(Bob({0, 9}, 2.8f)).With(Swing(7, 3.5f))},
-        {.sprite = "T10_Lantern", .row = {{-386, 322}, {386, 322}}, .loop = Swing(5, 3.6f)}};
+        {.sprite = "T10_Lantern", .row = {{-lanternX, 320}, {lanternX, 320}}, .loop = Swing(5, 3.6f)}};
 }
 
 } // namespace

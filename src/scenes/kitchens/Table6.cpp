@@ -1,3 +1,4 @@
+#include "core/GlobalManager.h"
 #include "kitchens/PlayTables.h"
 #include "scenes/Scenes.h"
 #include "scenes/kitchens/KitchenRoom.h"
@@ -106,10 +107,12 @@ Part Flames(std::vector<Vec2> wicks) {
 }
 
 Parts Hall() {
+    // On the lower screens the top panel would cover the chandeliers, so they hang further out.
+    const Vec2 hook = GlobalManager::ByAspect(Vec2{408, 350}, Vec2{560, 322}, Vec2{560, 322});
     return {{.sprite = "T6_Helmet", .at = {-440, 90}, .loop = Hop(9).With(Wobble(9, 0.9f)).After(4).Every(6)},
             {.sprite = "T6_PortraitPupils", .at = {442, 130}, .loop = Bob({3.5f, 0}, 5)},
             {.sprite = "T6_Chandelier",
-             .row = {{-408, 350}, {408, 350}},
+             .row = {{-hook.x, hook.y}, hook},
              .loop = Swing(2.5f, 4.5f),
              .parts = {Flames({{-46, -90}, {-16, -94}, {16, -94}, {46, -90}})}}};
 }
