@@ -22,18 +22,18 @@ TEST_F(StatusLooksTest, TwoToppingsOnGarlicBreadBecomeOnePicture) {
     TapAndWait("GBRaw", 7.1f);
     TapAndWait("FryPan_1_0");
     TapAndWait("BabyCorn");
-    EXPECT_TRUE(Shown("Plates_1_0/Dish/GB_Item_5"));
+    EXPECT_TRUE(Shown("Plates_1_0/GB_Item_5"));
     TapAndWait("CapsicumOlive");
-    EXPECT_TRUE(Shown("Plates_1_0/Dish/GB_Item_6"));
-    EXPECT_FALSE(Shown("Plates_1_0/Dish/GB_Item_5"));
-    EXPECT_FALSE(Shown("Plates_1_0/Dish/GB_Item_3"));
+    EXPECT_TRUE(Shown("Plates_1_0/GB_Item_6"));
+    EXPECT_FALSE(Shown("Plates_1_0/GB_Item_5"));
+    EXPECT_FALSE(Shown("Plates_1_0/GB_Item_3"));
 }
 
 TEST_F(StatusLooksTest, CrabsFryAtThePaceOfTheOtherLinesOven) {
     Store("UGSTATUS8_10", 2);
     Enter(8);
     Tap("Raw_Crab");
-    EXPECT_EQ(State("FryPan_2_0/T8_Fryer/T8_Crab_Cook_1"), "T8_CrabCook_Fry_3");
+    EXPECT_EQ(State("FryPan_2_0/T8_Crab_Cook_1"), "T8_CrabCook_Fry_3");
 }
 
 TEST_F(StatusLooksTest, TheShrinesEyesWakeInTurnOncePlayBegins) {

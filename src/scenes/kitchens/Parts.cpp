@@ -37,6 +37,14 @@ Part Steam(Vec2 at, Color tint) {
     return {.name = "SteamPar", .at = at, .particles = style};
 }
 
+Parts Stacked(Vec2 at, Parts layers, float scale) {
+    for (Part& layer : layers) {
+        layer.at = at;
+        layer.scale = scale;
+    }
+    return layers;
+}
+
 Part Acting(Part part, std::string state, Clip clip) {
     part.states.push_back({std::move(state), std::move(clip)});
     return part;

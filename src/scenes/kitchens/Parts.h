@@ -41,7 +41,10 @@ Part Steam(Vec2 at, Color tint = {});
 /// The same part at each place of a row.
 Part InRow(Part part, std::vector<Vec2> row);
 
-// The part with a clip of its own for one state of the menu.
+/// The layers of a dish, all about one place on their plate.
+Parts Stacked(Vec2 at, Parts layers, float scale = 1);
+
+/// The part with a clip of its own for one state of the menu.
 Part Acting(Part part, std::string state, Clip clip);
 
 struct KitchenLayout {

@@ -40,13 +40,11 @@ Part WafflePlates() {
         .sprite = "T10_WafPlate",
         .row = {{-449, -186}, {-347, -186}, {-245, -186}},
         .tapArea = Box(100, 82, {0, 4}),
-        .parts = {{.name = "Dish",
-                   .at = {0, 8},
-                   .parts = {{"Waf_Food_1", "T10_Waffle"},
-                             {"Waf_Food_2", "T10_WafRedCream"},
-                             {"Waf_Food_3", "T10_WafBlueberry"},
-                             {"Waf_Food_4", "T10_WafBlackCream"},
-                             {"Waf_Food_5", "T10_WafStrawberry"}}}},
+        .parts = Stacked({0, 8}, {{"Waf_Food_1", "T10_Waffle"},
+                                  {"Waf_Food_2", "T10_WafRedCream"},
+                                  {"Waf_Food_3", "T10_WafBlueberry"},
+                                  {"Waf_Food_4", "T10_WafBlackCream"},
+                                  {"Waf_Food_5", "T10_WafStrawberry"}}),
     };
 }
 
@@ -69,13 +67,11 @@ Part BaguettePlates() {
         .sprite = "T10_BrdPlate",
         .row = {{245, -184}, {347, -184}, {449, -184}},
         .tapArea = Box(100, 82, {0, 2}),
-        .parts = {{.name = "Dish",
-                   .at = {0, 3},
-                   .parts = {{"Brd_Food_1", "T10_Baguette"},
-                             {"Brd_Food_2", "T10_BrdPurpleCream"},
-                             {"Brd_Food_3", "T10_BrdCaramel"},
-                             {"Brd_Food_4", "T10_BrdPineapple"},
-                             {"Brd_Food_5", "T10_BrdKiwi"}}}},
+        .parts = Stacked({0, 3}, {{"Brd_Food_1", "T10_Baguette"},
+                                  {"Brd_Food_2", "T10_BrdPurpleCream"},
+                                  {"Brd_Food_3", "T10_BrdCaramel"},
+                                  {"Brd_Food_4", "T10_BrdPineapple"},
+                                  {"Brd_Food_5", "T10_BrdKiwi"}}),
     };
 }
 
@@ -84,7 +80,7 @@ Part SweetPlates(std::string name, std::string sprite, float x, Parts layers) {
             .sprite = std::move(sprite),
             .row = {{x, -198}, {x - 61, -198}, {x + 61, -198}},
             .tapArea = Box(60, 82, {0, 16}),
-            .parts = {{.name = "Dish", .at = {0, 21}, .scale = 0.88f, .parts = std::move(layers)}}};
+            .parts = Stacked({0, 21}, std::move(layers), 0.88f)};
 }
 
 Part CupcakeStand() {

@@ -35,13 +35,11 @@ Part BreadPlates() {
         .sprite = "T6_GBPlate",
         .row = {{-440, -184}, {-315, -184}, {-190, -184}},
         .tapArea = Box(122, 82, {0, 2}),
-        .parts = {{.name = "Dish",
-                   .at = {0, 5},
-                   .parts = {{"Bread", "T6_GarlicBread"},
-                             {"GB_Item_1", "T6_GBChili"},
-                             {"GB_Item_3", "T6_GBCapsicum"},
-                             {"GB_Item_5", "T6_GBCorn"},
-                             {"GB_Item_6", "T6_GBCapsicumCorn"}}}},
+        .parts = Stacked({0, 5}, {{"Bread", "T6_GarlicBread"},
+                                  {"GB_Item_1", "T6_GBChili"},
+                                  {"GB_Item_3", "T6_GBCapsicum"},
+                                  {"GB_Item_5", "T6_GBCorn"},
+                                  {"GB_Item_6", "T6_GBCapsicumCorn"}}),
     };
 }
 
@@ -66,13 +64,11 @@ Part PizzaPlates() {
         .sprite = "T6_PizPlate",
         .row = {{440, -184}, {315, -184}, {190, -184}},
         .tapArea = Box(122, 82, {0, 2}),
-        .parts = {{.name = "Dish",
-                   .at = {0, 6},
-                   .parts = {{"Pizza", "T6_Pizza"},
-                             {"PizzaItem_1", "T6_PizBlackOlive"},
-                             {"PizzaItem_2", "T6_PizGreenOlive"},
-                             {"PizzaItem_3", "T6_PizPepperoni"},
-                             {"PizzaItem_6", "T6_PizBothOlives"}}}},
+        .parts = Stacked({0, 6}, {{"Pizza", "T6_Pizza"},
+                                  {"PizzaItem_1", "T6_PizBlackOlive"},
+                                  {"PizzaItem_2", "T6_PizGreenOlive"},
+                                  {"PizzaItem_3", "T6_PizPepperoni"},
+                                  {"PizzaItem_6", "T6_PizBothOlives"}}),
     };
 }
 

@@ -28,12 +28,10 @@ Part JalapenoPlates() {
         .sprite = "T8_MJPlate",
         .row = {{-211, -188}, {-83, -188}, {45, -188}},
         .tapArea = Box(126, 82, {0, 4}),
-        .parts = {{.name = "Dish",
-                   .at = {0, 8},
-                   .parts = {{"T8_MJ_Food_1", "T8_Jalapeno"},
-                             {"T8_MJ_Food_2", "T8_MJRedDip"},
-                             {"T8_MJ_Food_3", "T8_MJOrangeDip"},
-                             {"T8_MJ_Food_4", "T8_MJGreenApple"}}}},
+        .parts = Stacked({0, 8}, {{"T8_MJ_Food_1", "T8_Jalapeno"},
+                                  {"T8_MJ_Food_2", "T8_MJRedDip"},
+                                  {"T8_MJ_Food_3", "T8_MJOrangeDip"},
+                                  {"T8_MJ_Food_4", "T8_MJGreenApple"}}),
     };
 }
 
@@ -51,7 +49,7 @@ Part JalapenoTray() {
             .parts = {sleepers, {.sprite = "T8_RawMJFront"}}};
 }
 
-// A fryer's own sprite is the lid that locks it, so the basin lies behind its parent.
+// A fryer's own sprite is the lid that locks it, so all its parts lie behind it.
 Part Fryers() {
     const auto frying = [](float period) {
         return Drop(30, 0.28f).Then(Bob({0, 2}, period).With(Swing(4, 1.7f * period)));
@@ -63,15 +61,15 @@ Part Fryers() {
         .depth = 1,
         .tapArea = Box(124, 94, {0, -1}),
         .ring = Vec2{46, 32},
-        .parts = {{.sprite = "T8_Fryer",
+        .parts = {{.sprite = "T8_Fryer", .depth = -1},
+                  {.name = "T8_Crab_Cook_1",
+                   .at = {0, 8},
                    .depth = -1,
-                   .parts = {{.name = "T8_Crab_Cook_1",
-                              .at = {0, 8},
-                              .states = {{"T8_CrabCook_Fry_1", frying(0.7f)},
-                                         {"T8_CrabCook_Fry_2", frying(0.5f)},
-                                         {"T8_CrabCook_Fry_3", frying(0.3f)}}},
-                             {.sprite = "T8_FryerBubbles", .loop = Drift({0, 4}, 0.9f)},
-                             {.sprite = "T8_FryerFront"}}}},
+                   .states = {{"T8_CrabCook_Fry_1", frying(0.7f)},
+                              {"T8_CrabCook_Fry_2", frying(0.5f)},
+                              {"T8_CrabCook_Fry_3", frying(0.3f)}}},
+                  {.sprite = "T8_FryerBubbles", .depth = -1, .loop = Drift({0, 4}, 0.9f)},
+                  {.sprite = "T8_FryerFront", .depth = -1}},
     };
 }
 
@@ -81,12 +79,10 @@ Part CrabPlates() {
         .sprite = "T8_CrabPlate",
         .row = {{185, -188}, {312, -188}, {439, -188}},
         .tapArea = Box(124, 82, {0, 4}),
-        .parts = {{.name = "Dish",
-                   .at = {0, 6},
-                   .parts = {{"T8_Crab_Food_1", "T8_Crab"},
-                             {"T8_Crab_Food_2", "T8_CrabBlueCream"},
-                             {"T8_Crab_Food_3", "T8_CrabAsparagus"},
-                             {"T8_Crab_Food_4", "T8_CrabShell"}}}},
+        .parts = Stacked({0, 6}, {{"T8_Crab_Food_1", "T8_Crab"},
+                                  {"T8_Crab_Food_2", "T8_CrabBlueCream"},
+                                  {"T8_Crab_Food_3", "T8_CrabAsparagus"},
+                                  {"T8_Crab_Food_4", "T8_CrabShell"}}),
     };
 }
 
