@@ -17,8 +17,8 @@ void AddStarBar(SceneObject& card) {
                   .tint = colors::Ink})
             .Add({.name = "Image", .sprite = "Solid", .size = {Pitch, 10}, .tint = Rgb(0xffc93c)});
 
-    // The star of the job to come glimmers: it is there to be won.
-    const Clip atStake = clips::Pulse(0.12f, 1.2f).With(clips::Glimmer(0.7f, 1.2f));
+    // The star of the job to come is small and throbs: it is still to be won.
+    const Clip atStake = clips::Pulse(0.2f, 1.2f).With(clips::Hold({.scale = {0.62f, 0.62f}}));
     for (int job = 1; job <= JobsPerLevel; ++job)
         starBar
             .Add({.name = fmt::format("StarB_{}", job),

@@ -24,7 +24,7 @@ constexpr std::array<Vec2, RestaurantCount> Doorsteps{{
     {145, 30},
     {320, -206},
     {495, 24},
-    {690, -188},
+    {675, -188},
     {885, 14},
 }};
 

@@ -59,7 +59,7 @@ void AddNightAir(SceneObject& map, const Rect& area) {
     for (const Vec2 at : Scatter(area, 8))
         air.Add({.at = at,
                  .sprite = "Map_Mist",
-                 .tint = Rgb(0xcfe0ff).Faded(0.2f),
+                 .tint = Rgb(0xcfe0ff).Faded(0.2f), .layer = mapLayers::Marks - 1,
                  .loop = OutOfStep(clips::Drift({180, 0}, 22))});
     for (const Vec2 at : Scatter(area, 22)) {
         const Clip wander = clips::Bob({26, 0}, 7).With(clips::Bob({0, 14}, 4.3f));

@@ -1,0 +1,183 @@
+#include "support/GameTest.h"
+
+namespace brimvalo {
+namespace {
+
+constexpr WindowSize Aspects[]{{1024, 768}, {1920, 1080}, {2340, 1080}};
+
+class MapsTest : public GameTest {
+protected:
+    void Enter(const char* scene, int restaurant = 0) {
+        Open(scene, restaurant);
+        Wait(0.6f);
+    }
+
+    void WinLevels(int first, int last) {
+        for (int level = first; level <= last; ++level)
+            Store(fmt::format("STAR_COUNT_{}", level), 1);
+    }
+
+    bool InView(const std::string& name) {
+        const Rect picture = Driver().game->display.Picture(), rect = Pixels(name);
+        return picture.Contains(rect.min) && picture.Contains(rect.max);
+    }
+
+    void Swipe(Vec2 way, int times = 1) {
+        for (const Vec2 middle = Driver().game->display.windowSize / 2; times > 0; --times)
+            Driver().Drag(middle - way / 2, middle + way / 2);
+    }
+
+    // Whether the land reaches past the left, right and bottom of the picture.
+    bool LandFillsView(const char* land) {
+        const Rect picture = Driver().game->display.Picture(), rect = Pixels(land);
+        return rect.min.x <= picture.min.x && rect.max.x >= picture.max.x && rect.max.y >= picture.max.y;
+    }
+};
+
+TEST_F(MapsTest, HousesAndBackButtonsLeadBetweenTheMaps) {
+    Enter("MainLevelScreen");
+    Tap("House_3");
+    Tap("House_1"); // Too late.
+    EXPECT_EQ(State("House_3"), "TapEffect");
+    EXPECT_EQ(TimesPlayed("Sounds/PSnd1"), 1);
+    EXPECT_NEAR(WaitUntil([&] { return SceneName() == "SubLevelScreen"; }), 0.75f, 0.06f);
+    EXPECT_EQ(Text("LevelBtn_1/Pumpkin/LevelNo"), "31");
+
+    Wait(0.6f);
+    Swipe({-800, 0}, 3);
+    Tap("OpenHouse2_3");
+    Tap("LevelBtn_15");
+    EXPECT_FALSE(Shown("TargetPopCanvas"));
+    Wait(1.5f);
+    EXPECT_EQ(Text("LevelBtn_1/Pumpkin/LevelNo"), "46");
+
+    for (const char* scene : {"MainLevelScreen", "MainScreen"}) {
+        Tap("BackCall");
+        Wait(1);
+        EXPECT_EQ(SceneName(), scene);
+    }
+}
+
+TEST_F(MapsTest, ATapMaySlipByLessThanTwentyPixels) {
+    const std::pair<Vec2, bool> slips[]{{{19, -19}, true}, {{20, 0}, false}, {{0, -20}, false}};
+    for (const auto& [slip, taps] : slips) {
+        Enter("SubLevelScreen", 1);
+        const Vec2 middle = Pixels("LevelBtn_3").Centre(), from{std::round(middle.x), std::round(middle.y)};
+        Driver().Drag(from, from + slip);
+        EXPECT_EQ(Shown("TargetPopCanvas"), taps) << slip.x << ", " << slip.y;
+    }
+}
+
+TEST_F(MapsTest, ARestaurantIsReachedWhenEveryLevelBeforeItHasAWonJob) {
+    WinLevels(1, 29);
+    WinLevels(31, 45);
+    Enter("MainLevelScreen");
+    EXPECT_EQ(Stored("HOTEL_LOCK_2"), 1);
+    EXPECT_EQ(Stored("HOTEL_LOCK_3"), 0);
+    EXPECT_EQ(Stored("HOTEL_LOCK_4"), 1);
+}
+
+TEST_F(MapsTest, TheCamerasGlideToWhereThePlayerHasGot) {
+    for (const WindowSize size : Aspects) {
+        options.size = size;
+        StartAfresh();
+        for (int restaurant = 1; restaurant <= 10; ++restaurant) {
+            WinLevels(1, (restaurant - 1) * 15);
+            Enter("MainLevelScreen");
+            EXPECT_TRUE(InView(fmt::format("House_{}", restaurant))) << restaurant << " at " << size.width;
+        }
+        for (int level = 1; level <= 15; ++level) {
+            Store(fmt::format("LEVEL_LOCK_{}", level), 1);
+            Enter("SubLevelScreen", 1);
+            EXPECT_TRUE(InView(fmt::format("LevelBtn_{}", level))) << level << " at " << size.width;
+            EXPECT_TRUE(LandFillsView("SL_Land"));
+        }
+    }
+}
+
+TEST_F(MapsTest, DragsStopAtTheEdges) {
+    for (const WindowSize size : Aspects) {
+        options.size = size;
+        StartAfresh();
+        for (const auto& [scene, land] : {std::pair{"MainLevelScreen", "ML_Land"}, {"SubLevelScreen", "SL_Land"}}) {
+            Enter(scene, 1);
+            const float start = Pixels(land).min.x;
+            Swipe({-600, -200}, 8);
+            EXPECT_LT(Pixels(land).min.x, start - 600) << scene;
+            EXPECT_TRUE(LandFillsView(land)) << scene;
+            Swipe({600, 200}, 8);
+            EXPECT_TRUE(LandFillsView(land)) << scene;
+        }
+    }
+}
+
+TEST_F(MapsTest, OnlyTheRestaurantMapZoomsAndAtMostTwofold) {
+    Enter("MainLevelScreen");
+    const float width = Pixels("House_3").Size().x;
+    Driver().Pinch(100, 900);
+    EXPECT_NEAR(Pixels("House_3").Size().x, 2 * width, 0.1f);
+    Driver().Wheel(-50);
+    EXPECT_NEAR(Pixels("House_3").Size().x, width, 0.1f);
+    EXPECT_TRUE(LandFillsView("ML_Land"));
+
+    Enter("SubLevelScreen", 1);
+    const Vec2 size = Pixels("LevelBtn_1").Size();
+    Driver().Pinch(100, 900);
+    Driver().Wheel(5);
+    EXPECT_NEAR(Pixels("LevelBtn_1").Size().x, size.x, 0.1f);
+}
+
+TEST_F(MapsTest, APopupHoldsTheLevelMapStill) {
+    Enter("SubLevelScreen", 1);
+    Tap("LevelBtn_1");
+    const Vec2 place = Pixels("LevelBtn_1").min;
+    Swipe({-600, 0});
+    Tap("LevelBtn_2");
+    EXPECT_EQ(Pixels("LevelBtn_1").min, place);
+    EXPECT_EQ(Text("TargetTitle"), "Level 1  - 1");
+}
+
+TEST_F(MapsTest, TheTrailShowsTheProgress) {
+    Store("STAR_COUNT_16", 50);
+    Store("STAR_COUNT_17", 1);
+    Store("LEVEL_LOCK_18", 1);
+    Enter("SubLevelScreen", 2);
+    EXPECT_TRUE(Shown("LevelBtn_1/Pumpkin/LS_StarF_3"));
+    EXPECT_TRUE(Shown("LevelBtn_2/Pumpkin/LS_StarF_1"));
+    EXPECT_FALSE(Shown("LevelBtn_2/Pumpkin/LS_StarF_2"));
+    EXPECT_EQ(State("LevelBtn_2/Pumpkin/PumkinE"), "SL_PumpkinE");
+    EXPECT_EQ(State("LevelBtn_3/Pumpkin"), "SL_PumpkinJump");
+    EXPECT_EQ(State("LvlLines_1"), "SL_LineBlink");
+    EXPECT_FALSE(Shown("LvlLines_2"));
+
+    Tap("LevelBtn_1");
+    EXPECT_EQ(Text("MsgTitle"), "Level 16");
+    EXPECT_EQ(Text("MsgText"), "You have finished all jobs in this level.");
+    EXPECT_FALSE(Shown("TargetPopCanvas"));
+
+    // Nothing is left to point at once the last level has a won job.
+    Store("LEVEL_LOCK_150", 1);
+    Store("STAR_COUNT_150", 1);
+    Enter("SubLevelScreen", 10);
+    EXPECT_EQ(State("LvlLines_13"), "SL_LineBlink");
+    EXPECT_EQ(State("LevelBtn_15/Pumpkin"), "Idle");
+    EXPECT_FALSE(Exists("OpenHouse2_10"));
+}
+
+TEST_F(MapsTest, FreeRewardsArePaidAfterTheirAds) {
+    for (const char* button : {"FreeCoin", "FreeDiamond"}) {
+        Enter("SubLevelScreen", 1);
+        const int before = Stored("COINCOUNT") + Stored("DIAMONDCOUNT");
+        Tap(button);
+        Wait(0.5f);
+        EXPECT_EQ(Stored("COINCOUNT") + Stored("DIAMONDCOUNT"), before);
+        WatchAd();
+        Wait(2);
+    }
+    EXPECT_EQ(Text("CoinCountLab"), "200");
+    EXPECT_EQ(Text("DiamCountLab"), "7");
+    EXPECT_EQ(Stored("DIAMONDCOUNT"), 7);
+}
+
+} // namespace
+} // namespace brimvalo
