@@ -1,12 +1,12 @@
 #include "screens/Achievements.h"
 
-#include "screens/FrontTest.h"
+#include "screens/ScreenTest.h"
 
 #include <gmock/gmock.h>
 
 namespace brimvalo {
 
-using AchievementsTest = FrontTest;
+using AchievementsTest = ScreenTest;
 
 TEST_F(AchievementsTest, EveryEntryStatesItsGoalAndSharedEventsRise) {
     Driver();

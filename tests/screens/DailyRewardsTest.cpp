@@ -1,8 +1,8 @@
-#include "screens/FrontTest.h"
+#include "screens/ScreenTest.h"
 
 namespace brimvalo {
 
-class DailyRewardsTest : public FrontTest {
+class DailyRewardsTest : public ScreenTest {
 protected:
     static constexpr double Day = 24 * 60 * 60;
 

@@ -1,10 +1,10 @@
 #include "core/GlobalManager.h"
-#include "support/GameTest.h"
+#include "screens/ScreenTest.h"
 
 namespace brimvalo {
 namespace {
 
-class EnergyTest : public GameTest {
+class EnergyTest : public ScreenTest {
 protected:
     // The refill period began that many minutes ago.
     void Enter(int lives, int diamonds, int minutes = 0) {
@@ -12,13 +12,7 @@ protected:
         Store("LIFECOUNT", lives);
         Store("LIFE_FILL_LAST", std::to_string(Driver().system.LocalTicks() - minutes * TicksPerMinute));
         Store("DIAMONDCOUNT", diamonds);
-        Open("SubLevelScreen", 1);
-        Wait(0.6f);
-    }
-
-    void OpenPopup() {
-        Tap("LifeCountPan");
-        Wait(0.6f);
+        Visit("SubLevelScreen", 1);
     }
 };
 
@@ -34,7 +28,7 @@ TEST_F(EnergyTest, ThePanelCountsDownToEachLife) {
     EXPECT_EQ(StoredText("LIFE_FILL_LAST"), "0");
     EXPECT_FALSE(Shown("LifeTimerPan"));
     EXPECT_FALSE(Shown("LifeCountPan/PlusIcon"));
-    OpenPopup();
+    Press("LifeCountPan");
     EXPECT_EQ(Text("MsgTitle"), "Energy Full");
     EXPECT_FALSE(Shown("EnrgyPopCanvas"));
 }
@@ -73,7 +67,7 @@ TEST_F(EnergyTest, WithoutALifeALevelOffersEnergyAtAFallingPrice) {
 TEST_F(EnergyTest, TheLastLifeIsPaidForOnceAndOnlyIfItIsMissing) {
     for (const bool cameBack : {false, true}) {
         Enter(4, 10);
-        OpenPopup();
+        Press("LifeCountPan");
         EXPECT_FALSE(Shown("EDoubleBtn"));
         if (cameBack) Driver().MoveClock(5 * 60);
         Tap("PurchaseEnergy_1");
@@ -87,7 +81,7 @@ TEST_F(EnergyTest, TheLastLifeIsPaidForOnceAndOnlyIfItIsMissing) {
 
 TEST_F(EnergyTest, ADismissedPopupSellsNothing) {
     Enter(1, 20);
-    OpenPopup();
+    Press("LifeCountPan");
     Tap("EnergyCloseS");
     Tap("EButton1");
     EXPECT_EQ(Stored("DIAMONDCOUNT"), 20);
@@ -96,7 +90,7 @@ TEST_F(EnergyTest, ADismissedPopupSellsNothing) {
 TEST_F(EnergyTest, ExactlyEnoughBuysAndTooFewOpenTheShop) {
     for (const int diamonds : {20, 19}) {
         Enter(1, diamonds);
-        OpenPopup();
+        Press("LifeCountPan");
         Tap("EButton1");
         EXPECT_EQ(Stored("LIFECOUNT"), diamonds == 20 ? 5 : 1);
         EXPECT_EQ(Stored("DIAMONDCOUNT"), diamonds == 20 ? 0 : 19);

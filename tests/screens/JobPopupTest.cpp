@@ -1,11 +1,11 @@
 #include "core/GlobalManager.h"
-#include "support/GameTest.h"
+#include "screens/ScreenTest.h"
 #include "tables/UpgradeManager.h"
 
 namespace brimvalo {
 namespace {
 
-class JobPopupTest : public GameTest {
+class JobPopupTest : public ScreenTest {
 protected:
     void Choose(int restaurant, int level, int job) {
         const int number = (restaurant - 1) * 15 + level;
@@ -13,8 +13,7 @@ protected:
         // The camera glides to the highest level reached.
         for (int other = 1; other <= 150; ++other)
             Store(fmt::format("LEVEL_LOCK_{}", other), other == number);
-        Open("SubLevelScreen", restaurant);
-        Wait(0.6f);
+        Visit("SubLevelScreen", restaurant);
         Tap(fmt::format("LevelBtn_{}", level));
         Wait(0.6f);
     }
@@ -46,12 +45,12 @@ TEST_F(JobPopupTest, ShowsEveryKindOfTarget) {
         TargetTypes type;
         const char *picture, *sprite, *marks;
     } cases[]{
-        {Price, "Target1", "UI_BTarget11", ""},         {TimePrice, "Target1", "UI_BTarget11", "2"},
-        {Serve, "Target1", "UI_BTarget12", "3"},        {TimeServe, "Target1", "UI_BTarget12", "3"},
-        {Likes, "Target1", "UI_Sheet_167", "3"},        {TimeLikes, "Target1", "UI_Sheet_167", "3"},
-        {Angry, "Target2", "UI_BTarget21", "3"},        {TimeAngry, "Target2", "UI_BTarget21", "23"},
-        {Garbage, "Target2", "UI_BTarget22", ""},       {TimeGarbage, "Target2", "UI_BTarget22", "2"},
-        {Overcook, "Target2", "UI_BTarget23", "1"},     {TimeOverCook, "Target2", "UI_BTarget23", "12"},
+        {Price, "Target1", "UI_BTarget11", ""},     {TimePrice, "Target1", "UI_BTarget11", "2"},
+        {Serve, "Target1", "UI_BTarget12", "3"},    {TimeServe, "Target1", "UI_BTarget12", "3"},
+        {Likes, "Target1", "UI_Sheet_167", "3"},    {TimeLikes, "Target1", "UI_Sheet_167", "3"},
+        {Angry, "Target2", "UI_BTarget21", "3"},    {TimeAngry, "Target2", "UI_BTarget21", "23"},
+        {Garbage, "Target2", "UI_BTarget22", ""},   {TimeGarbage, "Target2", "UI_BTarget22", "2"},
+        {Overcook, "Target2", "UI_BTarget23", "1"}, {TimeOverCook, "Target2", "UI_BTarget23", "12"},
     };
     for (const auto& [type, picture, sprite, marks] : cases) {
         SCOPED_TRACE(static_cast<int>(type));

@@ -1,25 +1,15 @@
-#include "support/GameTest.h"
+#include "screens/ScreenTest.h"
 
 namespace brimvalo {
 namespace {
 
 constexpr WindowSize Aspects[]{{1024, 768}, {1920, 1080}, {2340, 1080}};
 
-class MapsTest : public GameTest {
+class MapsTest : public ScreenTest {
 protected:
-    void Enter(const char* scene, int restaurant = 0) {
-        Open(scene, restaurant);
-        Wait(0.6f);
-    }
-
     void WinLevels(int first, int last) {
         for (int level = first; level <= last; ++level)
             Store(fmt::format("STAR_COUNT_{}", level), 1);
-    }
-
-    bool InView(const std::string& name) {
-        const Rect picture = Driver().game->display.Picture(), rect = Pixels(name);
-        return picture.Contains(rect.min) && picture.Contains(rect.max);
     }
 
     void Swipe(Vec2 way, int times = 1) {
@@ -35,7 +25,7 @@ protected:
 };
 
 TEST_F(MapsTest, HousesAndBackButtonsLeadBetweenTheMaps) {
-    Enter("MainLevelScreen");
+    Visit("MainLevelScreen");
     Tap("House_3");
     Tap("House_1"); // Too late.
     EXPECT_EQ(State("House_3"), "TapEffect");
@@ -61,7 +51,7 @@ TEST_F(MapsTest, HousesAndBackButtonsLeadBetweenTheMaps) {
 TEST_F(MapsTest, ATapMaySlipByLessThanTwentyPixels) {
     const std::pair<Vec2, bool> slips[]{{{19, -19}, true}, {{20, 0}, false}, {{0, -20}, false}};
     for (const auto& [slip, taps] : slips) {
-        Enter("SubLevelScreen", 1);
+        Visit("SubLevelScreen", 1);
         const Vec2 middle = Pixels("LevelBtn_3").Centre(), from{std::round(middle.x), std::round(middle.y)};
         Driver().Drag(from, from + slip);
         EXPECT_EQ(Shown("TargetPopCanvas"), taps) << slip.x << ", " << slip.y;
@@ -71,7 +61,7 @@ TEST_F(MapsTest, ATapMaySlipByLessThanTwentyPixels) {
 TEST_F(MapsTest, ARestaurantIsReachedWhenEveryLevelBeforeItHasAWonJob) {
     WinLevels(1, 29);
     WinLevels(31, 45);
-    Enter("MainLevelScreen");
+    Visit("MainLevelScreen");
     EXPECT_EQ(Stored("HOTEL_LOCK_2"), 1);
     EXPECT_EQ(Stored("HOTEL_LOCK_3"), 0);
     EXPECT_EQ(Stored("HOTEL_LOCK_4"), 1);
@@ -83,13 +73,13 @@ TEST_F(MapsTest, TheCamerasGlideToWhereThePlayerHasGot) {
         StartAfresh();
         for (int restaurant = 1; restaurant <= 10; ++restaurant) {
             WinLevels(1, (restaurant - 1) * 15);
-            Enter("MainLevelScreen");
-            EXPECT_TRUE(InView(fmt::format("House_{}", restaurant))) << restaurant << " at " << size.width;
+            Visit("MainLevelScreen");
+            EXPECT_TRUE(IsOnScreen(fmt::format("House_{}", restaurant))) << restaurant << " at " << size.width;
         }
         for (int level = 1; level <= 15; ++level) {
             Store(fmt::format("LEVEL_LOCK_{}", level), 1);
-            Enter("SubLevelScreen", 1);
-            EXPECT_TRUE(InView(fmt::format("LevelBtn_{}", level))) << level << " at " << size.width;
+            Visit("SubLevelScreen", 1);
+            EXPECT_TRUE(IsOnScreen(fmt::format("LevelBtn_{}", level))) << level << " at " << size.width;
             EXPECT_TRUE(LandFillsView("SL_Land"));
         }
     }
@@ -100,7 +90,7 @@ TEST_F(MapsTest, DragsStopAtTheEdges) {
         options.size = size;
         StartAfresh();
         for (const auto& [scene, land] : {std::pair{"MainLevelScreen", "ML_Land"}, {"SubLevelScreen", "SL_Land"}}) {
-            Enter(scene, 1);
+            Visit(scene, 1);
             const float start = Pixels(land).min.x;
             Swipe({-600, -200}, 8);
             EXPECT_LT(Pixels(land).min.x, start - 600) << scene;
@@ -112,7 +102,7 @@ TEST_F(MapsTest, DragsStopAtTheEdges) {
 }
 
 TEST_F(MapsTest, OnlyTheRestaurantMapZoomsAndAtMostTwofold) {
-    Enter("MainLevelScreen");
+    Visit("MainLevelScreen");
     const float width = Pixels("House_3").Size().x;
     Driver().Pinch(100, 900);
     EXPECT_NEAR(Pixels("House_3").Size().x, 2 * width, 0.1f);
@@ -120,7 +110,7 @@ TEST_F(MapsTest, OnlyTheRestaurantMapZoomsAndAtMostTwofold) {
     EXPECT_NEAR(Pixels("House_3").Size().x, width, 0.1f);
     EXPECT_TRUE(LandFillsView("ML_Land"));
 
-    Enter("SubLevelScreen", 1);
+    Visit("SubLevelScreen", 1);
     const Vec2 size = Pixels("LevelBtn_1").Size();
     Driver().Pinch(100, 900);
     Driver().Wheel(5);
@@ -128,7 +118,7 @@ TEST_F(MapsTest, OnlyTheRestaurantMapZoomsAndAtMostTwofold) {
 }
 
 TEST_F(MapsTest, APopupHoldsTheLevelMapStill) {
-    Enter("SubLevelScreen", 1);
+    Visit("SubLevelScreen", 1);
     Tap("LevelBtn_1");
     const Vec2 place = Pixels("LevelBtn_1").min;
     Swipe({-600, 0});
@@ -141,7 +131,7 @@ TEST_F(MapsTest, TheTrailShowsTheProgress) {
     Store("STAR_COUNT_16", 50);
     Store("STAR_COUNT_17", 1);
     Store("LEVEL_LOCK_18", 1);
-    Enter("SubLevelScreen", 2);
+    Visit("SubLevelScreen", 2);
     EXPECT_TRUE(Shown("LevelBtn_1/Pumpkin/LS_StarF_3"));
     EXPECT_TRUE(Shown("LevelBtn_2/Pumpkin/LS_StarF_1"));
     EXPECT_FALSE(Shown("LevelBtn_2/Pumpkin/LS_StarF_2"));
@@ -158,20 +148,18 @@ TEST_F(MapsTest, TheTrailShowsTheProgress) {
     // Nothing is left to point at once the last level has a won job.
     Store("LEVEL_LOCK_150", 1);
     Store("STAR_COUNT_150", 1);
-    Enter("SubLevelScreen", 10);
+    Visit("SubLevelScreen", 10);
     EXPECT_EQ(State("LvlLines_13"), "SL_LineBlink");
     EXPECT_EQ(State("LevelBtn_15/Pumpkin"), "Idle");
     EXPECT_FALSE(Exists("OpenHouse2_10"));
 }
 
 TEST_F(MapsTest, FreeRewardsArePaidAfterTheirAds) {
-    for (const char* button : {"FreeCoin", "FreeDiamond"}) {
-        Enter("SubLevelScreen", 1);
-        const int before = Stored("COINCOUNT") + Stored("DIAMONDCOUNT");
-        Tap(button);
-        Wait(0.5f);
-        EXPECT_EQ(Stored("COINCOUNT") + Stored("DIAMONDCOUNT"), before);
-        WatchAd();
+    Visit("SubLevelScreen", 1);
+    Press("FreeCoin");
+    Press("AdClose"); // Too early to earn anything.
+    for (const char* offer : {"FreeCoin", "FreeDiamond"}) {
+        WatchAd(offer);
         Wait(2);
     }
     EXPECT_EQ(Text("CoinCountLab"), "200");

@@ -1,8 +1,8 @@
-#include "screens/FrontTest.h"
+#include "screens/ScreenTest.h"
 
 namespace brimvalo {
 
-class ShopTest : public FrontTest {
+class ShopTest : public ScreenTest {
 protected:
     // Over a paused game, as in a kitchen.
     void Enter(int diamonds) {

@@ -1,8 +1,8 @@
-#include "screens/FrontTest.h"
+#include "screens/ScreenTest.h"
 
 namespace brimvalo {
 
-using TitleTest = FrontTest;
+using TitleTest = ScreenTest;
 
 TEST_F(TitleTest, RoutesLeadOnOnlyWhileOnline) {
     const std::pair<const char*, const char*> routes[]{{"Play", "MainLevelScreen"},

@@ -1,21 +1,15 @@
 #include "core/GlobalManager.h"
-#include "support/GameTest.h"
+#include "screens/ScreenTest.h"
 #include "tables/UpgradeManager.h"
 
 namespace brimvalo {
 namespace {
 
-class UpgradeScreenTest : public GameTest {
+class UpgradeScreenTest : public ScreenTest {
 protected:
     void Enter(int restaurant, int coins) {
         Store("COINCOUNT", coins);
-        Open("UpgradeScreen", restaurant);
-        Wait(0.6f);
-    }
-
-    void TapAndWait(std::string_view name) {
-        Tap(name);
-        Wait(0.7f);
+        Visit("UpgradeScreen", restaurant);
     }
 
     void StoreLevels(int level) {
@@ -32,26 +26,26 @@ protected:
 TEST_F(UpgradeScreenTest, SellsOneStepForEachOpening) {
     Store("TIMETOUPGRADEFLAG", 1);
     Enter(1, 300);
-    TapAndWait("Item_2");
+    Press("Item_2");
     EXPECT_EQ(Text("UGTitle"), "Toasters");
     EXPECT_EQ(Text("UGPopPriceLab"), "50");
     EXPECT_EQ(Text("Text_1") + Text("Text_2") + Text("Text_3") + Text("Text_4"), "2343");
     Tap("Button");
-    TapAndWait("Button");
+    Press("Button");
     EXPECT_EQ(Stored("UGSTATUS1_2"), 1);
     EXPECT_EQ(Stored("TIMETOUPGRADEFLAG"), 0);
     EXPECT_EQ(Text("CoinPanLab"), "250");
     EXPECT_EQ(Text("UpgrdBtn_2/Price"), "250");
     EXPECT_EQ(TimesPlayed("Sounds/UG_UpgradeSFX"), 1);
 
-    TapAndWait("UpgrdBtn_2");
-    TapAndWait("Button");
+    Press("UpgrdBtn_2");
+    Press("Button");
     EXPECT_EQ(Text("UpgrdBtn_2/Price"), "MAX");
     EXPECT_EQ(Stored("COINCOUNT"), 0);
     EXPECT_EQ(Stored("ACHMT_COUNT6"), 300);
     EXPECT_EQ(Stored("ACHMT_COUNT45"), 300);
     ExpectKitchensFinished(0);
-    TapAndWait("Item_2");
+    Press("Item_2");
     EXPECT_EQ(Text("MsgText"), "You have upgraded Toasters to maximum level.");
 }
 
@@ -59,9 +53,9 @@ TEST_F(UpgradeScreenTest, TheLastStepFinishesTheKitchen) {
     StoreLevels(77); // Reads as the highest level.
     Store("UGSTATUS1_3", 1);
     Enter(1, 1000);
-    TapAndWait("Item_3");
+    Press("Item_3");
     Tap("Button");
-    TapAndWait("Button");
+    Press("Button");
     EXPECT_EQ(Stored("UGSTATUS1_3"), 2);
     EXPECT_EQ(Stored("COINCOUNT"), 730);
     ExpectKitchensFinished(1);
@@ -72,27 +66,27 @@ TEST_F(UpgradeScreenTest, BuyingAllChargesWhatIsLeftOnce) {
     Store("UGSTATUS1_1", 0);
     Store("UGSTATUS1_9", 1);
     Enter(1, 820);
-    TapAndWait("ShowUpAll");
+    Press("ShowUpAll");
     EXPECT_EQ(Text("EButton1/Text"), "820");
     Tap("EButton1");
-    TapAndWait("EButton1");
+    Press("EButton1");
     EXPECT_EQ(Stored("COINCOUNT"), 0);
     EXPECT_EQ(Stored("UGSTATUS1_1"), 2);
     EXPECT_EQ(Text("UpgrdBtn_9/Price"), "MAX");
     ExpectKitchensFinished(1);
-    TapAndWait("ShowUpAll");
+    Press("ShowUpAll");
     EXPECT_EQ(Text("MsgText"), "You have upgraded all item to maximum level.");
 }
 
 TEST_F(UpgradeScreenTest, TooFewCoinsBuyNothingAndLeadToTheShop) {
     Enter(1, 99);
-    TapAndWait("ShowUpAll");
-    TapAndWait("EButton1");
-    TapAndWait("HideBuyPop");
-    TapAndWait("Item_1");
-    TapAndWait("Button");
+    Press("ShowUpAll");
+    Press("EButton1");
+    Press("HideBuyPop");
+    Press("Item_1");
+    Press("Button");
     EXPECT_FALSE(Shown("UGPopCanvas"));
-    TapAndWait("ShowShop");
+    Press("ShowShop");
     EXPECT_TRUE(GlobalManager::SHOPENABLE);
     EXPECT_EQ(Stored("COINCOUNT"), 99);
     EXPECT_EQ(Stored("UGSTATUS1_1"), 0);
@@ -104,14 +98,14 @@ TEST_F(UpgradeScreenTest, ThePagesReachEveryItemOfEveryKitchen) {
         Enter(restaurant, 0);
         const int count = UpgradeManager::UGTableItemCnt(restaurant);
         for (int item = 1; item <= count; ++item) {
-            if (item > 1 && item % 9 == 1) TapAndWait("NextBtn");
+            if (item > 1 && item % 9 == 1) Press("NextBtn");
             Tap(fmt::format("Item_{}", item));
             EXPECT_EQ(Text("UGTitle"), UpgradeManager::DishNames(restaurant, item));
-            TapAndWait("UpgradeCloseS");
+            Press("UpgradeCloseS");
         }
         EXPECT_FALSE(Shown("NextBtn"));
         for (int page = (count - 1) / 9; page > 0; --page)
-            TapAndWait("PrevBtn");
+            Press("PrevBtn");
         EXPECT_FALSE(Shown("PrevBtn"));
         Tap("Item_1");
         EXPECT_EQ(Text("UGTitle"), UpgradeManager::DishNames(restaurant, 1));

@@ -4,12 +4,12 @@
 
 namespace brimvalo {
 
-// For the title screen and the screens that it leads to.
-class FrontTest : public GameTest {
+// For the screens around the kitchens.
+class ScreenTest : public GameTest {
 protected:
     // Opens the scene and waits until its fade has lifted.
-    void Visit(const std::string& scene) {
-        Open(scene);
+    void Visit(const std::string& scene, int restaurant = 0) {
+        Open(scene, restaurant);
         Wait(0.6f);
     }
 
