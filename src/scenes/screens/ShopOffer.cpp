@@ -11,9 +11,10 @@ CardPopup AddShopOffer(SceneObject& canvas, const ShopOfferSpec& spec) {
                                               .card = "PurchasePop",
                                               .size = {540, 370},
                                               .title = spec.title});
-    SceneObject& well = offer.card.Add({.at = {0, 34}, .sprite = "UI_Well", .size = {464, 172}});
-    well.Add({.name = "PurchaseImg", .at = {-146, 0}, .sprite = spec.picture, .fit = 134, .loop = clips::Swing(4, 2)});
-    well.Add({.name = "PurchaseText", .at = {76, 0}, .text = spec.text, .style = BodyText(280)});
+    offer.card.Add({.at = {0, 34}, .sprite = "UI_Well", .size = {464, 172}});
+    offer.card.Add(
+        {.name = "PurchaseImg", .at = {-146, 34}, .sprite = spec.picture, .fit = 134, .loop = clips::Swing(4, 2)});
+    offer.card.Add({.name = "PurchaseText", .at = {76, 34}, .text = spec.text, .style = BodyText(280)});
     return offer;
 }
 

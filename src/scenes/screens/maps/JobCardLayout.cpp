@@ -31,35 +31,47 @@ void AddStarBar(SceneObject& card) {
                                  {"TPC_StarFActive", atStake}}});
 }
 
-void AddTarget(SceneObject& card, JobPopup& job) {
-    SceneObject& target = card.Add({.name = "Target", .at = {0, 64}}).Animate(EntryStates());
-    target.Add({.at = {-72, 0}, .sprite = "UI_Well", .size = {260, 132}});
-    target.Add({.at = {135, 0}, .sprite = "UI_Well", .size = {134, 132}});
+// A picture at the height that leaves room for a number below it.
+constexpr Vec2 PictureLift{0, 22};
 
-    // A picture with its number below, under the button that explains it.
-    const auto addFigure = [&job](SceneObject& parent, const char* name, float x, const char* sprite,
-                                  JobHints::Hint hint) {
-        constexpr float Scale = 0.8f;
-        const bool numbered = hint != JobHints::Bans;
-        SceneObject& place = parent.Add(
-            {.name = fmt::format("ShowHintPop_{}", static_cast<int>(hint)), .at = {x, 0}, .tapArea = Box(124, 132)});
-        place.Attach<Button>([&job, hint] { job.ShowHintPop(hint); });
-        SceneObject& figure =
-            place.Add({.name = "Figure", .at = {0, numbered ? 18.f : 0}, .scale = numbered ? Scale : 1})
-                .Add({.name = name, .sprite = sprite});
-        if (numbered) figure.Add({.name = "Text", .at = {0, -60}, .text = "", .style = {.size = 44}});
-        place.Add({.at = {48, 46}, .sprite = "UI_RoundBlue", .fit = 28})
-            .Add({.at = {0, 1}, .sprite = "UI_IconInfo", .fit = 17});
-        return &figure;
+void AddNumber(SceneObject& parent, Vec2 picture) {
+    parent.Add({.name = "Text", .at = picture - Vec2{0, 60}, .text = "", .style = {.size = 44}});
+}
+
+// It covers the whole of what it explains.
+void AddHintButton(SceneObject& parent, float x, JobPopup& job, JobHints::Hint hint) {
+    SceneObject& button = parent.Add(
+        {.name = fmt::format("ShowHintPop_{}", static_cast<int>(hint)), .at = {x, 0}, .tapArea = Box(154, 164)});
+    button.Attach<Button>([&job, hint] { job.ShowHintPop(hint); });
+    button.Add({.at = {58, 57}, .sprite = "UI_RoundBlue", .fit = 35})
+        .Add({.at = {0, 1}, .sprite = "UI_IconInfo", .fit = 21});
+}
+
+void AddTarget(SceneObject& card, JobPopup& job) {
+    constexpr float GoalX = -72, LimitX = 135;
+    SceneObject& target = card.Add({.name = "Target", .at = {0, 64}}).Animate(EntryStates());
+    target.Add({.at = {GoalX, 0}, .sprite = "UI_Well", .size = {260, 132}});
+    target.Add({.at = {LimitX, 0}, .sprite = "UI_Well", .size = {134, 132}});
+    const auto addGroup = [&target](const char* name, float x) -> SceneObject& {
+        return target.Add({.name = name, .at = {x, 0}, .scale = 0.8f});
     };
-    addFigure(target.Add({.name = "TargetType1"}), "Target1", -72, "UI_BTarget11", JobHints::Goal);
-    SceneObject& withBan = target.Add({.name = "TargetType2"});
-    addFigure(withBan, "Target1", -136, "UI_BTarget11", JobHints::GoalBesideBans);
-    addFigure(withBan, "Target2", -10, "UI_BTarget21", JobHints::Bans);
-    addFigure(target.Add({.name = "TargetIcon_1"}), "Customers", 135, "UI_IconCustomer", JobHints::CustomersOrTime)
-        ->fit = 88;
-    addFigure(target.Add({.name = "TargetIcon_2"}), "Seconds", 135, "UI_IconClock", JobHints::CustomersOrTime)->fit =
-        88;
+    const auto addGoal = [&job](SceneObject& group, float x, JobHints::Hint hint) {
+        AddNumber(group.Add({.name = "Target1", .at = PictureLift + Vec2{x, 0}, .sprite = "UI_BTarget11"}), {});
+        AddHintButton(group, x, job, hint);
+    };
+
+    addGoal(addGroup("TargetType1", GoalX), 0, JobHints::Goal);
+    SceneObject& withBan = addGroup("TargetType2", GoalX);
+    addGoal(withBan, -80, JobHints::GoalBesideBans);
+    withBan.Add({.name = "Target2", .at = {76, -4}, .sprite = "UI_BTarget21", .fit = 112});
+    AddHintButton(withBan, 80, job, JobHints::Bans);
+
+    for (const auto& [name, icon] : {std::pair{"TargetIcon_1", "UI_IconCustomer"}, {"TargetIcon_2", "UI_IconClock"}}) {
+        SceneObject& limit = addGroup(name, LimitX);
+        limit.Add({.at = PictureLift, .sprite = icon, .fit = 84});
+        AddNumber(limit, PictureLift);
+        AddHintButton(limit, 0, job, JobHints::CustomersOrTime);
+    }
 }
 
 void AddBoosters(SceneObject& card, JobPopup& job) {

@@ -15,29 +15,34 @@ void AddValuePanel(SceneObject& card, UpgradeTypes kind, std::initializer_list<C
     SceneObject& panel = card.Add({.name = fmt::format("UGPopPanel_{}", static_cast<int>(kind)), .at = {0, 30}})
                              .Add({.name = "Panel"})
                              .Animate(EntryStates());
-    SceneObject& niche = panel.Add({.at = {-168, 0}, .sprite = "UI_Well", .size = {196, 216}});
-    niche.Add({.scale = 0.5f, .sprite = "UI_Rays", .loop = clips::Spin(24)});
-    niche.Add({.name = "ItemIcon", .fit = 150, .loop = clips::Bob({0, 4}, 2)});
+    constexpr Vec2 Niche{-168, 0};
+    panel.Add({.at = Niche, .sprite = "UI_Well", .size = {196, 216}});
+    panel.Add({.at = Niche, .scale = 0.5f, .sprite = "UI_Rays", .loop = clips::Spin(24)});
+    panel.Add({.name = "ItemIcon", .at = Niche, .fit = 150, .loop = clips::Bob({0, 4}, 2)});
 
     const float pitch = 224 / static_cast<float>(changes.size());
-    float y = 112 + pitch / 2;
+    Vec2 row{103, 112 + pitch / 2};
     int label = 0;
     for (const auto& [icon, caption] : changes) {
-        SceneObject& row = panel.Add({.at = {103, y -= pitch}, .sprite = "UI_Well", .size = {326, pitch - 8}});
-        row.Add({.name = "Caption", .at = {0, 30}, .text = caption, .style = BodyText(290, 1, 23)});
-        row.Add({.at = {-112, -16}, .sprite = icon, .fit = 50});
-        row.Add({.name = fmt::format("Text_{}", ++label), .at = {-40, -16}, .text = "", .style = {.size = 46}});
-        row.Add({.at = {30, -16}, .sprite = "UG_Arrow", .loop = clips::Bob({4, 0}, 0.9f)});
-        row.Add({.name = fmt::format("Text_{}", ++label),
-                 .at = {102, -16},
-                 .text = "",
-                 .style = {.size = 52, .color = Rgb(0xb9f24a)}});
+        row.y -= pitch;
+        const auto inRow = [row](float x) { return row + Vec2{x, -16}; };
+        panel.Add({.at = row, .sprite = "UI_Well", .size = {326, pitch - 8}});
+        panel.Add({.name = "Caption", .at = row + Vec2{0, 30}, .text = caption, .style = BodyText(290, 1, 23)});
+        panel.Add({.at = inRow(-112), .sprite = icon, .fit = 50});
+        panel.Add({.name = fmt::format("Text_{}", ++label), .at = inRow(-40), .text = "", .style = {.size = 46}});
+        panel.Add({.at = inRow(30), .sprite = "UG_Arrow", .loop = clips::Bob({4, 0}, 0.9f)});
+        panel.Add({.name = fmt::format("Text_{}", ++label),
+                   .at = inRow(102),
+                   .text = "",
+                   .style = {.size = 52, .color = Rgb(0xb9f24a)}});
     }
 }
 
 // The button is laid out for the longest price that it will show.
-SceneObject& AddBuyButton(SceneObject& parent, const char* name, const char* longest, std::function<void()> buy) {
+SceneObject& AddBuyButton(SceneObject& parent, const char* name, Vec2 at, const char* longest,
+                          std::function<void()> buy) {
     return AddButton(parent, {.name = name,
+                              .at = at,
                               .size = {200, 64},
                               .scale = 1.1f,
                               .icon = "UI_Coin",
@@ -50,8 +55,7 @@ void FillStepPopup(const CardPopup& popup, const UpgradeScreen& screen) {
     AddValuePanel(popup.card, UpgradeTypes::QuantityTime,
                   {{"UG_Stack", "Cooks at a time"}, {"UI_IconClock", "Seconds to cook"}});
     AddValuePanel(popup.card, UpgradeTypes::Quantity, {{"UG_Stack", "Plates on the counter"}});
-    SceneObject& buy = AddBuyButton(popup.card.Add({.name = "Buy", .at = {0, -136}}), "Button", "0000",
-                                    [&screen] { screen.PurchaseCall(); });
+    SceneObject& buy = AddBuyButton(popup.card, "Button", {0, -136}, "0000", [&screen] { screen.PurchaseCall(); });
     buy.Find("Text").name = "UGPopPriceLab";
     AddCloseButton(popup.card, "UpgradeCloseS", popup.Corner(), [&screen] { screen.HideUpgradePop(); });
 }
@@ -70,7 +74,7 @@ void FillBuyAllPopup(const CardPopup& popup, KitchenUpgrades upgrades, const Upg
                     .at = {0, -44},
                     .text = "Upgrade everything in this kitchen to its maximum level.",
                     .style = BodyText(450, 2)});
-    AddBuyButton(popup.card.Add({.name = "ESingleBtn", .at = {0, -130}}), "EButton1", "000000",
+    AddBuyButton(popup.card.Add({.name = "ESingleBtn", .at = {0, -130}}), "EButton1", {}, "000000",
                  [&screen] { screen.PuchAllCall(); });
     AddCloseButton(popup.card, "HideUpAll", popup.Corner(), [&screen] { screen.HideUpAll(); });
 }
