@@ -66,6 +66,10 @@ Part DonutPlates() {
     };
 }
 
+Part ToppingAt(const std::string& name, float x) {
+    return {.name = name, .sprite = "T3_" + name, .at = {x, -269}, .tapArea = Box(74, 74, {0, 2})};
+}
+
 Part PretzelTrunk() {
     const Pose rolled{.scale = {0.7f, 0.7f}};
     return {
@@ -123,10 +127,10 @@ void BuildTable3(Scene& scene) {
                      .row = StovePlaces,
                      .parts = {Smoke({0, 40}), Bubbles("BubblePar", {0, 12}, Rgb(0xffe98a), 70)}},
                     DonutPlates(),
-                    {"GCream", "T3_GCream", {-62, -271}},
-                    {"Eyes", "T3_Eyes", {15, -271}},
-                    {"CCream", "T3_CCream", {91, -271}},
-                    {"Hats", "T3_Hats", {168, -271}},
+                    ToppingAt("GCream", -62),
+                    ToppingAt("Eyes", 15),
+                    ToppingAt("CCream", 91),
+                    ToppingAt("Hats", 168),
                     PretzelTrunk(),
                     PretzelPaddles(),
                     {.name = "Dustbin",
