@@ -3,7 +3,6 @@
 #include "scenes/widgets/Look.h"
 
 namespace brimvalo {
-namespace {
 
 void AddBat(SceneObject& sky, Vec2 at, float scale, float period) {
     const Clip circling =
@@ -12,8 +11,6 @@ void AddBat(SceneObject& sky, Vec2 at, float scale, float period) {
     sky.Add({.name = "Bat", .at = at, .loop = circling})
         .Add({.scale = scale, .sprite = "UI_Bat", .loop = flap.Then(flap.Reversed()).Every(0.32f).From(period)});
 }
-
-} // namespace
 
 SceneObject& AddNight(Scene& scene) {
     scene.Use("Entry");

@@ -7,4 +7,7 @@ namespace brimvalo {
 // The moonlit yard of the monsters' inn, with its clouds, bats and fireflies. Add to it what stands in the yard.
 SceneObject& AddNight(Scene& scene);
 
+// A bat that circles that place once in `period` seconds.
+void AddBat(SceneObject& sky, Vec2 at, float scale, float period);
+
 } // namespace brimvalo

@@ -51,7 +51,7 @@ bool KitchenUpgrades::BuyAll() const {
 }
 
 std::string KitchenUpgrades::IconOf(int item) const {
-    return fmt::format("T{}_Upgrade{}", restaurant, item);
+    return fmt::format("T{}_{}", restaurant, item);
 }
 
 } // namespace brimvalo

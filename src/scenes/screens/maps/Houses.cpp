@@ -1,5 +1,6 @@
 #include "scenes/screens/maps/Houses.h"
 
+#include "scenes/frame/Night.h"
 #include "scenes/screens/maps/Scenery.h"
 #include "tables/UpgradeManager.h"
 
@@ -42,7 +43,7 @@ void AddMovingParts(SceneObject& house, int restaurant) {
     case 3:
         add("Map_DonutSign", {120, 85}, clips::Swing(10, 2.4f));
         AddSmoke(house, {-56, 232}, Rgb(0xffd6e4));
-        AddBat(house, {76, 222}, 0.6f, 4);
+        AddBat(house, {40, 246}, 0.6f, 6);
         break;
     case 4: add("Map_Spark", {2, 192}, clips::Glimmer(0.2f, 0.15f).With(clips::FadeOut(0.9f).Every(1.9f))); break;
     case 5: add("Map_Ghost", {108, 134}, clips::Bob({0, 10}, 2.6f).With(clips::Swing(7, 3.4f))); break;
@@ -91,7 +92,7 @@ SceneObject& AddHouse(SceneObject& map, const HouseSpec& spec) {
 
 SceneObject& AddStartledBats(SceneObject& map) {
     return map.Add({.name = "BatPar", .layer = mapLayers::Air})
-        .Emit({.sprite = "Map_Bat",
+        .Emit({.sprite = "UI_Bat",
                .burst = 16,
                .life = 0.9f,
                .area = Box(110, 90, {0, 110}),

@@ -1,6 +1,7 @@
 #include "scenes/screens/maps/Scenery.h"
 
 #include "engine/Random.h"
+#include "scenes/frame/Night.h"
 
 namespace brimvalo {
 namespace {
@@ -59,7 +60,8 @@ void AddNightAir(SceneObject& map, const Rect& area) {
     for (const Vec2 at : Scatter(area, 8))
         air.Add({.at = at,
                  .sprite = "Map_Mist",
-                 .tint = Rgb(0xcfe0ff).Faded(0.2f), .layer = mapLayers::Marks - 1,
+                 .tint = Rgb(0xcfe0ff).Faded(0.2f),
+                 .layer = mapLayers::Marks - 1,
                  .loop = OutOfStep(clips::Drift({180, 0}, 22))});
     for (const Vec2 at : Scatter(area, 22)) {
         const Clip wander = clips::Bob({26, 0}, 7).With(clips::Bob({0, 14}, 4.3f));
@@ -74,13 +76,6 @@ void AddProps(SceneObject& map, std::initializer_list<Prop> props) {
             map.Add({.at = prop.at, .scale = prop.scale, .sprite = "Map_" + prop.kind, .layer = DepthOf(prop.at)});
         if (sways) object.Animate({.states = {{"Idle", OutOfStep(clips::Swing(1.2f, 4.5f))}}});
     }
-}
-
-void AddBat(SceneObject& parent, Vec2 at, float scale, float period) {
-    const Clip flap = clips::Tween({}, {.scale = {0.75f, 0.6f}}, 0.18f, ease::Smooth);
-    const Clip flight = clips::Bob({34, 0}, period).With(clips::Bob({0, 9}, period / 2));
-    parent.Add(
-        {.at = at, .scale = scale, .sprite = "Map_Bat", .loop = flight.With(flap.Then(flap.Reversed()).Every(0.36f))});
 }
 
 } // namespace brimvalo

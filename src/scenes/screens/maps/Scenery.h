@@ -40,7 +40,4 @@ struct Prop {
 
 void AddProps(SceneObject& map, std::initializer_list<Prop> props);
 
-// A bat that flaps about that place.
-void AddBat(SceneObject& parent, Vec2 at, float scale, float period);
-
 } // namespace brimvalo
