@@ -2,7 +2,6 @@
 
 #include "core/GlobalManager.h"
 #include "scenes/Scenes.h"
-#include "scenes/frame/Overlays.h"
 
 namespace brimvalo {
 namespace {
@@ -22,7 +21,7 @@ SceneList AllScenes() {
         {"SubLevelScreen", BuildSubLevelScreen},
         {"UpgradeScreen", BuildUpgradeScreen},
 
-        {"Tutorial", AddOverlays},
+        {"Tutorial", BuildTutorial},
 
         {"Table1", BuildTable1},
         {"Table3", BuildTable3},

@@ -92,7 +92,6 @@ void CookerRow::OnCooked(Cooker& cooker) {
     else if (seconds)
         cooker.burning =
             kitchen.object.Start(kitchen.Countdown(ring.object, *seconds, [this, &cooker] { OnBurned(cooker); }));
-    if (options.onCooked) options.onCooked();
 }
 
 void CookerRow::OnBurned(Cooker& cooker) {

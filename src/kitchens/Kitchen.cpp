@@ -45,7 +45,7 @@ void Kitchen::SetupTable() {
 
 void Kitchen::OnFrame() {
     if (Time().IsPaused() || !Input().Pressed() || !TakesPress()) return;
-    if (options.takesTaps && !options.takesTaps()) return;
+    if (!options.takesTaps) return;
     if (const SceneObject* hit = object.scene.HitTest(Input().Position())) Dispatch(*hit);
 }
 

@@ -18,12 +18,11 @@ struct KitchenWiring {
 struct KitchenOptions {
     std::function<int(int item)> inPlay;
     std::optional<float> cookSeconds;
-    /// Asked whenever food is cooked, before `onCooked`. With no answer that food never burns.
+    /// Asked whenever food is cooked. With no answer that food never burns.
     std::function<std::optional<float>()> burnSeconds;
     std::function<int(int dish)> price;
     bool keepsScore = true; ///< Counts for the achievements, and takes boosters from the stock.
-    std::function<bool()> takesTaps;
-    std::function<void()> onCooked, onBoosterServed;
+    bool takesTaps = true;
 };
 
 /// The one mechanism behind all restaurants: sets a menu up in a room, and hands each tap to its station.

@@ -83,7 +83,6 @@ void Serving::Boost(int booster, int shopType, const std::vector<int>& seats) {
         customers.OrderPop(order.seat).Sparkle();
         customers.Serve(order, GetCoinsEarned(customers.Order(order.seat, order.slot)));
     }
-    if (kitchen.options.onBoosterServed) kitchen.options.onBoosterServed();
 }
 
 } // namespace brimvalo

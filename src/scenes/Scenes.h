@@ -19,6 +19,7 @@ void BuildMainLevelScreen(Scene& scene);
 void BuildSubLevelScreen(Scene& scene);
 void BuildUpgradeScreen(Scene& scene);
 
+void BuildTutorial(Scene& scene);
 void BuildTable1(Scene& scene);
 void BuildTable3(Scene& scene);
 void BuildTable5(Scene& scene);

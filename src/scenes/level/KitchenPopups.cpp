@@ -37,7 +37,6 @@ void AddQuestion(SceneObject& card, ObjectSpec picture, const char* textName, co
 
 CardPopup AddPause(SceneObject& parent) {
     const CardPopup popup = AddCard(parent, "Pause", "Paused");
-    popup.card.Add({.at = {0, 28}, .sprite = "UI_Well", .size = {476, 160}});
     AddChoice(popup.card, {.name = "PExit", .face = "UI_BtnOrange", .text = "Exit"},
               {.name = "PContinue", .text = "Continue"});
     return popup;
