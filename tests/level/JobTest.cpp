@@ -1,0 +1,166 @@
+#include "LevelTest.h"
+
+namespace brimvalo {
+namespace {
+
+using JobTest = LevelTest;
+
+TEST_F(JobTest, TheTargetPopupSpellsOutTheJob) {
+    struct Case {
+        int level, job;
+        const char *amountLabel, *amount, *textLabel, *text, *sign;
+    };
+    for (const Case& c : {
+             Case{1, 1, "TargetT1Icon2/Text", "30", "TargetT1Text", "Coins you need to earn", ""},
+             Case{6, 1, "TargetT1Icon2/Text", "14", "TargetT1Text", "Dishes you need to serve", ""},
+             Case{7, 1, "TargetT1Icon2/Text", "20", "TargetT1Text", "Likes you need to earn", ""},
+             Case{7, 3, "TargetT2Icon1/Text", "200", "TargetT2Text2", "No Customer should leave", "UI_Sheet_98"},
+             Case{9, 3, "TargetT2Icon1/Text", "360", "TargetT2Text2", "No food should get burnt", "UI_Sheet_112"},
+         }) {
+        SCOPED_TRACE(c.text);
+        Open("Table1", 1, c.level, c.job);
+        EXPECT_TRUE(Paused() && Shown(c.textLabel));
+        EXPECT_EQ(Text(c.amountLabel), c.amount);
+        EXPECT_EQ(Text(c.textLabel), c.text);
+        EXPECT_EQ(Sprite("TopPanel/Target"), c.sign);
+    }
+}
+
+TEST_F(JobTest, ATapClosesTheTargetPopupAndPlayBeginsOnce) {
+    Store("ACTIVEBOOSTER_3", 1);
+    Open("Table1", 1, 9, 1);
+    EXPECT_EQ(Sprite("Booster1"), "PA_TP_Booster_3");
+    EXPECT_FALSE(Shown("Booster2") || Shown("CustPanel"));
+    Wait(1);
+    EXPECT_EQ(Text("TimeCount"), "90");
+
+    Tap("TargetCard");
+    EXPECT_FALSE(Paused() || Shown("TargetCard"));
+    Wait(1);
+    Tap("BackBtn");
+    Wait(5);
+    EXPECT_TRUE(Paused());
+    EXPECT_EQ(Text("TimeCount"), "89");
+}
+
+TEST_F(JobTest, AWinIsStoredAtOnceAndPaidByItsButton) {
+    for (const int wins : {1, 2}) {
+        const int coinsBefore = Stored("COINCOUNT");
+        Play(1, 1);
+        int coins = 0;
+        for (const auto& order : ServeAt(1)) {
+            coins += 2;
+            for (const auto& dish : order)
+                coins += dish == "T1_CustItem1" ? 5 : 6;
+        }
+        ASSERT_TRUE(Shown("LComp"));
+        EXPECT_EQ(Text("CoinText"), std::to_string(coins));
+        EXPECT_EQ(Stored("STAR_COUNT_1"), wins);
+        EXPECT_EQ(Stored("LEVEL_LOCK_2"), 1);
+        EXPECT_EQ(Achievement(8), 1);
+        EXPECT_EQ(Achievement(47), 6 * wins);
+        EXPECT_EQ(Stored("COINCOUNT"), coinsBefore);
+
+        Tap("LCNext");
+        Tap("LCNext");
+        WaitForLevelMap();
+        EXPECT_EQ(Stored("COINCOUNT"), coinsBefore + coins);
+        EXPECT_EQ(Achievement(9), Stored("COINCOUNT") - 100);
+        EXPECT_EQ(Stored("DIAMONDCOUNT"), 5 + 3 * wins);
+        EXPECT_EQ(Stored("LIFECOUNT"), 5);
+    }
+}
+
+TEST_F(JobTest, PatienceDecidesTheStarsAndTheBonus) {
+    // The same seed orders the same dishes, so the coins differ by the bonus alone.
+    int withoutBonus = 0;
+    for (const auto& [patience, stars, bonus] : {std::tuple{0.48f, 1, 0}, {0.6f, 2, 2}, {0.8f, 3, 3}}) {
+        StartAfresh();
+        Play(8, 2);
+        const int customers = static_cast<int>(ServeAt(patience).size());
+        ASSERT_TRUE(Shown("LComp"));
+        EXPECT_EQ(Text("DiamondText"), std::to_string(stars));
+        EXPECT_EQ(Shown("BStar2/Star"), stars >= 2);
+        EXPECT_EQ(Shown("BStar3/Star"), stars == 3);
+        if (bonus == 0) withoutBonus = std::stoi(Text("CoinText"));
+        EXPECT_EQ(std::stoi(Text("CoinText")), withoutBonus + bonus * customers);
+    }
+}
+
+TEST_F(JobTest, AQuickServeEarnsTwoLikesAndASlowOneOne) {
+    Play(7, 1);
+    ServeAt(0.55f, 1);
+    EXPECT_TRUE(Shown("PA_CustPop1/Likes"));
+    Wait(1);
+    EXPECT_EQ(Text("ProgCountText"), "2/20");
+    ServeAt(0.45f, 1);
+    Wait(1);
+    EXPECT_EQ(Text("ProgCountText"), "3/20");
+    EXPECT_FLOAT_EQ(Fill("LevelProgBar"), 0.15f);
+}
+
+TEST_F(JobTest, AnAdDoublesTheCoinsOnce) {
+    Play(1, 1);
+    ServeAt(1);
+    const int coins = std::stoi(Text("CoinText"));
+    WatchAd("LCDoubleReward");
+    EXPECT_EQ(Text("CoinText"), std::to_string(2 * coins));
+    EXPECT_FALSE(Shown("LCDoubleReward"));
+    Tap("LCNext");
+    EXPECT_EQ(Stored("COINCOUNT"), 100 + 2 * coins);
+    EXPECT_EQ(Stored("DIAMONDCOUNT"), 8);
+}
+
+TEST_F(JobTest, PausingStopsTheGameAndQuittingCostsOneLife) {
+    Play(4, 1);
+    Wait(8);
+    Tap("BackBtn");
+    const float patience = Patience(1);
+    Wait(5);
+    Tap("MusicTgl");
+    EXPECT_EQ(Stored("MUSICFLAG"), 0);
+    Tap("PExit");
+    EXPECT_EQ(Patience(1), patience);
+    Tap("ENo");
+    EXPECT_FALSE(Paused() || Shown("Pause") || Shown("Exit"));
+
+    Tap("BackBtn");
+    Tap("PExit");
+    Tap("EYes");
+    Tap("EYes");
+    WaitForLevelMap();
+    EXPECT_EQ(Stored("LIFECOUNT"), 4);
+    EXPECT_EQ(Stored("COINCOUNT"), 100);
+}
+
+TEST_F(JobTest, TheTimerCannotWinAJobThatWasJustQuit) {
+    Play(6, 1);
+    ServeAt(1, 14);
+    WaitUntil([&] { return Text("TimeCount") == "1"; });
+    ASSERT_EQ(Fill("LevelProgBar"), 1);
+    Wait(0.8f);
+    Tap("BackBtn");
+    Tap("PExit");
+    Tap("EYes");
+    WaitForLevelMap();
+    EXPECT_EQ(Stored("STAR_COUNT_6"), 0);
+}
+
+TEST_F(JobTest, ABurnCannotPauseAJobThatIsWon) {
+    Store("ACTIVEBOOSTER_2", 1);
+    Store("ACTIVEBOOSTER_3", 1); // Toast burns five seconds after it goes in.
+    Play(9, 3);
+    ServeAt(1, 15);
+    WaitUntil([&] { return Text("TimeCount") == "5"; });
+    Wait(0.2f);
+    Tap("Bread");
+    WaitUntil([&] { return Paused(); });
+    ASSERT_TRUE(Shown("LComp"));
+    Tap("LCNext");
+    WaitForLevelMap();
+    EXPECT_EQ(Achievement(11), 1);
+    EXPECT_EQ(Stored("TIMETOUPGRADEFLAG"), 0);
+}
+
+} // namespace
+} // namespace brimvalo

@@ -1,0 +1,119 @@
+#include "LevelTest.h"
+
+namespace brimvalo {
+namespace {
+
+class SecondChanceTest : public LevelTest {
+protected:
+    void SetUp() override { Store("COINCOUNT", 500); }
+
+    // On a job that forbids it, with the target met.
+    void LoseOnlyTheLastCustomer() {
+        Store("ACTIVEBOOSTER_2", 1);
+        Play(7, 3);
+        ServeAt(1, 9);
+        ASSERT_EQ(WaitForOffer(), "Customer Left");
+        ASSERT_EQ(Fill("LevelProgBar"), 1);
+        EXPECT_FALSE(Shown("LComp"));
+        EXPECT_EQ(Stored("STAR_COUNT_7"), 0);
+    }
+};
+
+TEST_F(SecondChanceTest, TwoBoughtCustomersOrderTwoDishesEachAndTheJobIsJudgedAgain) {
+    Play(4, 1);
+    EXPECT_EQ(WaitForOffer(), "Out of customers");
+    EXPECT_EQ(Stored("TIMETOUPGRADEFLAG"), 1);
+    Tap("CLCoinBtn");
+    EXPECT_EQ(Stored("COINCOUNT"), 0);
+    EXPECT_EQ(Text("CustCountText"), "9/11");
+    EXPECT_EQ(State("CloseTag"), "TP_CloseIdeal");
+
+    const auto orders = ServeAt(1);
+    ASSERT_EQ(orders.size(), 2u);
+    EXPECT_TRUE(orders[0].size() == 2 && orders[1].size() == 2);
+    EXPECT_TRUE(Shown("CustLeft"));
+}
+
+TEST_F(SecondChanceTest, ASeatNeverTakesTwoCustomers) {
+    Play(4, 1);
+    // The last three leave together, so the call for seat 1's next customer is pending when the offer comes.
+    WaitUntil([&] { return Text("CustCountText") == "9/9" && Waits(3); }, 200);
+    Tap("Extra2");
+    ASSERT_EQ(WaitForOffer(), "Out of customers");
+    Tap("CLCoinBtn");
+    Wait(8);
+    EXPECT_EQ(CustomersOf(1).size(), 1u);
+    EXPECT_EQ(Text("CustCountText"), "11/11");
+}
+
+TEST_F(SecondChanceTest, DiamondsBuyThirtySeconds) {
+    Store("DIAMONDCOUNT", 10);
+    Play(6, 1);
+    EXPECT_NEAR(WaitUntil([&] { return Paused(); }), 65, 0.04f);
+    EXPECT_EQ(Text("CLTitle"), "Time Over");
+    Tap("CLDiamondBtn");
+    EXPECT_EQ(Stored("DIAMONDCOUNT"), 0);
+    EXPECT_EQ(Achievement(10), 10);
+    EXPECT_EQ(Text("TimeCount"), "30");
+    EXPECT_NEAR(WaitUntil([&] { return Paused(); }), 30, 0.04f);
+}
+
+TEST_F(SecondChanceTest, ABrokenRuleOnATimedJobLeavesThirtySeconds) {
+    Play(9, 3);
+    Wait(1);
+    Tap("Bread");
+    EXPECT_EQ(WaitForOffer(), "Food Overcooked");
+    Tap("CLCoinBtn");
+    Wait(10);
+    EXPECT_EQ(Text("TimeCount"), "20");
+}
+
+TEST_F(SecondChanceTest, AShortWalletLeadsThroughTheShopBackToTheOffer) {
+    Store("COINCOUNT", 499);
+    Play(11, 3);
+    Wait(1);
+    Tap("Bread");
+    WaitUntil([&] { return Tag("Toasters_0") == "burned"; });
+    EXPECT_FALSE(Paused());
+    Tap("Toasters_0");
+    Tap("Toasters_0");
+    EXPECT_EQ(WaitForOffer(), "Used Dustbin");
+
+    Tap("CLDiamondBtn");
+    EXPECT_EQ(Text("PurchaseText"), "You don't have enough diamonds, want to buy more?");
+    Tap("NoBtn");
+    Tap("CLCoinBtn");
+    EXPECT_EQ(Sprite("PurchaseImg"), "UI_ShopCoins1");
+    Tap("YesBtn");
+    Wait(1);
+    Store("BOOSTER4", 8);
+    Tap("CloseTrigger");
+    EXPECT_EQ(WaitForOffer(), "Used Dustbin");
+    EXPECT_TRUE(Paused());
+    EXPECT_EQ(Text("Extra1/E1Count/Text"), "8");
+    EXPECT_EQ(Stored("COINCOUNT"), 499);
+}
+
+TEST_F(SecondChanceTest, LosingTheLastCustomerIsJudgedOnlyOnceItIsPaidFor) {
+    LoseOnlyTheLastCustomer();
+    Tap("CLCoinBtn");
+    EXPECT_TRUE(Shown("LComp") && Paused());
+    EXPECT_EQ(Stored("STAR_COUNT_7"), 1);
+}
+
+TEST_F(SecondChanceTest, DecliningFailsTheJobForHalfTheCoinsAndALife) {
+    LoseOnlyTheLastCustomer();
+    const int half = std::stoi(Text("ProgCountText")) / 2;
+    Tap("CLCloseS");
+    EXPECT_EQ(Text("LFLevelNo"), "Level 7");
+    EXPECT_EQ(Text("LFCoinsText"), std::to_string(half));
+    Tap("LFNext");
+    Tap("LFNext");
+    WaitForLevelMap();
+    EXPECT_EQ(Stored("COINCOUNT"), 500 + half);
+    EXPECT_EQ(Stored("LIFECOUNT"), 4);
+    EXPECT_EQ(Stored("STAR_COUNT_7"), 0);
+}
+
+} // namespace
+} // namespace brimvalo
