@@ -18,7 +18,7 @@ Sequence Tutorial::TutorialProcess() {
 Sequence Tutorial::Greet() {
     guide.Enter(marks.greeting.chef);
     co_await WaitRealTime(0.5f);
-    guide.Say("Welcome to Brimvalo!\nThe monsters are hungry.");
+    guide.Say("Welcome to Brimvalo!\nLet's get cooking.");
     co_await WaitRealTime(2.5f);
     guide.Leave();
     co_await WaitRealTime(1);

@@ -26,7 +26,7 @@ TEST_F(JobTest, TheTargetPopupSpellsOutTheJob) {
     }
 }
 
-TEST_F(JobTest, ATapClosesTheTargetPopupAndPlayBeginsOnce) {
+TEST_F(JobTest, ATapClosesTheTargetPopupWhoseTimeoutThenCannotEndAPause) {
     Store("ACTIVEBOOSTER_3", 1);
     Open("Table1", 1, 9, 1);
     EXPECT_EQ(Sprite("Booster1"), "PA_TP_Booster_3");

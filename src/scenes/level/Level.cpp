@@ -30,7 +30,7 @@ SceneObject& AddOrderBubble(SceneObject& parent, int seat) {
     }
     bubble.Add({.name = "InstaMagicServePar"})
         .Emit({.sprite = "Spark",
-               .burst = 16,
+               .burst = 8,
                .life = 0.8f,
                .area = Box(60, 150),
                .speed = 130,

@@ -5,11 +5,11 @@
 namespace brimvalo {
 namespace {
 
-constexpr Vec2 CounterAt{-335, 0}, CounterSize{140, 46};
+constexpr Vec2 CounterAt{-335, 0}, CounterSize{140, 50};
 
 // Returns the counter's label.
 SceneObject& AddCounter(SceneObject& counter, const char* labelName, const char* face, const char* icon) {
-    counter.Add({.sprite = "UI_Pill", .size = CounterSize});
+    counter.Add({.sprite = "TP_Well", .size = CounterSize});
     counter.Add({.at = {-58, 1}, .scale = 0.88f, .sprite = face}).Add({.sprite = icon});
     return counter.Add({.name = labelName, .at = {15, 0}, .text = "", .style = {.size = 27, .width = 84}});
 }
@@ -43,7 +43,7 @@ const TopPanelManager& AddTopPanel(SceneObject& canvas) {
     SceneObject& target = panel.Add({.name = "Target", .at = {-222, 0}, .fit = 56, .active = false});
     target.Animate({.states = {{"TP_TargetIdeal", clips::Still()}, {"TP_Target", clips::Pulse(0.08f, 0.9f)}}});
 
-    SceneObject& progress = panel.Add({.name = "ProgPanel", .at = {-16, 0}, .sprite = "UI_Pill", .size = {280, 46}});
+    SceneObject& progress = panel.Add({.name = "ProgPanel", .at = {-16, 0}, .sprite = "TP_Well", .size = {280, 50}});
     SceneObject& bar =
         progress.Add({.name = "LevelProgBar", .at = {9, 0}, .sprite = "TP_Bar", .fillKind = Fill::Horizontal});
     SceneObject& count = progress.Add({.name = "ProgCountText", .at = {10, 0}, .text = "", .style = {.size = 27}});

@@ -28,7 +28,8 @@ Animation Entrance(const char* in, const char* out, const Clip& clip) {
 Guide AddGuide(SceneObject& canvas) {
     SceneObject& root = canvas.Add({.name = "Guide", .layer = layers::Popups, .realTime = true});
     SceneObject& spotlight = root.Add({.name = "TutBG", .at = OffStage});
-    spotlight.Add({.scale = 5, .sprite = "Tut_Spotlight"});
+    spotlight.Add({.scale = 5.5f, .sprite = "Tut_Spotlight"});
+    spotlight.Add({.sprite = "UI_Glow", .tint = colors::White.Faded(0.45f), .loop = Glimmer(0.4f, 1.4f)});
     SceneObject& circle =
         spotlight.Add({.name = "TutCircle", .tapArea = Box(140, 140), .loop = FadeIn(0.15f), .active = false});
     circle.Add({.sprite = "Tut_Circle", .loop = Pulse(0.05f, 0.7f)});
