@@ -67,7 +67,7 @@ export async function visitSite(test, {device = PHONE, prepare, refused} = {}) {
     });
 
     const page = await browser.newPage({...device, isMobile: true, hasTouch: true});
-    page.setDefaultTimeout(120_000);
+    page.setDefaultTimeout(60_000);
     page.on("pageerror", error => visit.errors.push(error.message));
     page.on("console", line => {
         if (line.type() === "error" || line.text().startsWith("Content fault")) visit.errors.push(line.text());

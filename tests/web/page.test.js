@@ -16,7 +16,7 @@ test("the entry scene shows after at most 4 MB", async t => {
 });
 
 test("sound starts at the first touch, and a hidden tab is silent and stands still", async t => {
-    const web = await visitSite(t, {prepare() {
+    const web = await visitSite(t, {prepare: () => {
         const start = AudioBufferSourceNode.prototype.start;
         AudioBufferSourceNode.prototype.start = function () {
             if (this.loop) window.music = this;
@@ -81,7 +81,7 @@ test("a browser without WebGL is told so", async t => {
 });
 
 test("a damaged save gives way to the previous copy, and refused storage loses nothing", async t => {
-    const web = await visitSite(t, {prepare() {
+    const web = await visitSite(t, {prepare: () => {
         if (localStorage.length > 0) {
             Storage.prototype.setItem = () => { throw new DOMException("full", "QuotaExceededError"); };
         } else {

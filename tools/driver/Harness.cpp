@@ -60,7 +60,7 @@ void Harness::Step(int count) {
     // A frame isn't a whole number of ticks, and sixty of them must make exactly a second.
     const auto ticksAt = [](std::int64_t frame) { return frame * TicksPerSecond / FramesPerSecond; };
     for (; count > 0; --count, ++frames) {
-        game->Step();
+        runFrame(*game);
         system.ticks += ticksAt(frames + 1) - ticksAt(frames);
     }
 }

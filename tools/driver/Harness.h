@@ -34,6 +34,8 @@ public:
     HeadlessSystem system;
     MemoryStorage memory;
     std::optional<Game> game;
+    // Can be replaced, to time or to watch every frame.
+    std::function<void(Game&)> runFrame = &Game::Step;
 
     // Starts the game and runs its first frame. A game that is running ends first; its save and the clock stay.
     void Start();
