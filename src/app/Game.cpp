@@ -24,11 +24,14 @@ SceneList AllScenes() {
         {"Tutorial", BuildTutorial},
 
         {"Table1", BuildTable1},
+        {"Table2", BuildTable2},
         {"Table3", BuildTable3},
+        {"Table4", BuildTable4},
         {"Table5", BuildTable5},
         {"Table6", BuildTable6},
         {"Table7", BuildTable7},
         {"Table8", BuildTable8},
+        {"Table9", BuildTable9},
         {"Table10", BuildTable10},
     };
 }

@@ -21,11 +21,14 @@ void BuildUpgradeScreen(Scene& scene);
 
 void BuildTutorial(Scene& scene);
 void BuildTable1(Scene& scene);
+void BuildTable2(Scene& scene);
 void BuildTable3(Scene& scene);
+void BuildTable4(Scene& scene);
 void BuildTable5(Scene& scene);
 void BuildTable6(Scene& scene);
 void BuildTable7(Scene& scene);
 void BuildTable8(Scene& scene);
+void BuildTable9(Scene& scene);
 void BuildTable10(Scene& scene);
 
 } // namespace brimvalo

@@ -12,7 +12,7 @@ Clip StockClip(Motion motion) {
     switch (motion) {
     case Motion::Empty: return clips::Hidden();
     case Motion::Arrive: return clips::Drop(30, 0.28f);
-    case Motion::Leave: return clips::Tween({}, {.offset = {0, 36}, .opacity = 0}, 0.22f);
+    case Motion::Leave: return clips::Tween({}, {.offset = {0, 40}}, 0.22f).With(clips::FadeOut(0.12f).After(0.1f));
     case Motion::Work: return clips::Bob({0, 1.5f}, 0.5f).With(clips::Swing(1.5f, 0.8f));
     case Motion::Bump: return clips::Hop(10, 0.25f);
     case Motion::Squash: return clips::Squash(0.1f);

@@ -115,7 +115,7 @@ private:
             soot.rate = 7;
             soot.tint = Rgb(0x4a4058).Faded(0.85f);
             SceneObject& emitter = cooker.Add({.name = CookerRow::Soot, .layer = SootLayer}).Emit(soot);
-            emitter.SetWorldPosition(food.ToRoot()(food.SpriteBounds().Centre()) + Vec2{0, 18});
+            emitter.SetWorldPosition(food.ToRoot()(food.SpriteBounds().Centre()) + Vec2{0, 28});
         }
     }
 

@@ -70,7 +70,7 @@ Part Saucers() {
     return {
         .name = "CPlates",
         .sprite = "T1_Saucer",
-        .row = {{346, -130}, {346, -208}, {436, -222}},
+        .row = {{354, -132}, {354, -210}, {444, -228}},
         .tapArea = Box(80, 72, {0, 18}),
         .parts = {{.name = "CCups_{i}",
                    .sprite = "T1_Cup",

@@ -1,0 +1,145 @@
+#include "kitchens/PlayTables.h"
+#include "scenes/Scenes.h"
+#include "scenes/kitchens/KitchenRoom.h"
+
+// The night carnival: marshmallows and pies on the left, cookies and juice on the right.
+namespace brimvalo {
+
+namespace {
+
+using namespace clips;
+
+const std::vector<Vec2> FryerPlaces{{271, -102}, {167, -102}, {63, -102}};
+constexpr Rect PlateArea = Box(102, 78, {0, 5}), HolderArea = Box(56, 84, {0, 24});
+
+Parts Layers(std::initializer_list<std::string> names) {
+    Parts layers;
+    for (const std::string& name : names)
+        layers.push_back({name, "T9_" + name});
+    return layers;
+}
+
+Part BigTops() {
+    return {
+        .name = "POvens",
+        .sprite = "T9_Oven",
+        .row = {{-271, -102}, {-167, -102}, {-63, -102}},
+        .tapArea = Box(102, 96, {0, 2}),
+        .ring = Vec2{36, 40},
+        .parts = {Acting({.name = "OCupcake", .at = {0, -16}}, "T9_OCupcakeIn", PopIn()),
+                  {.sprite = "T9_OvenFront"},
+                  Acting({"OLight", "T9_OvenL1", {0, 48}}, "T9_OLightUse", Pulse(0.2f, 0.5f))},
+    };
+}
+
+// A fryer's own sprite is its cookie, so the dodgem around it stands apart.
+Part Cookies() {
+    return {
+        .name = "FCookies",
+        .at = {0, 10},
+        .row = FryerPlaces,
+        .tapArea = Box(102, 96, {0, -8}),
+        .ring = Vec2{38, 30},
+        .states = {{"T9_FCookie{n}In", Drop().Then(Bob({0, 2}, 0.5f).With(Swing(5, 0.9f)))}},
+    };
+}
+
+Part Stick(const char* name, float x) {
+    return Acting({name, "T9_GrillStick", {x, -6}}, "T9_GMarshmallo1Sp1", Swing(x / 2, 0.7f));
+}
+
+Part Glass(Vec2 at = {}, float scale = 1) {
+    return {.name = "Glass",
+            .sprite = "T9_Glass",
+            .at = at,
+            .scale = scale,
+            .parts = {Acting({"Layer_0", "T9_GlassJuice"}, "T9_JGlassEFill", FadeIn(0.45f)),
+                      {"Layer_1", "T9_GlassStraw"},
+                      {"Layer_2", "T9_GlassParasol"}}};
+}
+
+Part Elephant() {
+    const Clip flap = Swing(6, 1.8f);
+    const Parts head{{.sprite = "T9_JuiceEar", .at = {28, 2}, .depth = -1, .loop = flap},
+                     {.sprite = "T9_JuiceEar", .at = {-28, 2}, .flipped = true, .depth = -1, .loop = flap}};
+    return {
+        .name = "JMachine",
+        .sprite = "T9_JuiceStand",
+        .at = {419, -74},
+        .depth = -2,
+        .ring = Vec2{-62, -4},
+        .parts = {{.name = "Top",
+                   .at = {0, 46},
+                   .depth = 1,
+                   .parts = {{.name = "Body",
+                              .sprite = "T9_JuiceHead",
+                              .states = {{"T9_JuiceMUse", Swing(4, 0.4f)}},
+                              .parts = head}}},
+                  {.name = "Spout", .parts = {Glass({0, -44}, 0.66f)}}},
+    };
+}
+
+Parts Fairground() {
+    const std::vector<Vec2> swags{{-562, 273}, {-337, 270}, {-112, 270}, {112, 270}, {337, 270}, {562, 273}};
+    return {
+        {.sprite = "T9_Wheel", .at = {-470, 128}, .loop = Spin(40)},
+        {.sprite = "T9_Balloons", .at = {610, -10}, .loop = Swing(6, 3.4f)},
+        {.sprite = "T9_BulbsWarm", .row = swags, .loop = Glimmer(0.45f, 1.4f)},
+        {.sprite = "T9_BulbsCool", .row = swags, .loop = Glimmer(0.45f, 1.4f).From(0.7f)},
+    };
+}
+
+} // namespace
+
+void BuildTable9(Scene& scene) {
+    const auto tray = [](const std::string& name, float x, float width = 70) {
+        return Part{.name = name, .sprite = "T9_" + name, .at = {x, -268}, .tapArea = Box(width, 76)};
+    };
+    const Parts worktop{
+        {.name = "MGrill",
+         .sprite = "T9_MGrill1",
+         .at = {-419, -76},
+         .ring = Vec2{62, 30},
+         .parts = {Stick("Stick1", -19), Stick("Stick2", 19), Smoke({0, 50})}},
+        {.name = "MPlates",
+         .sprite = "T9_MallowStand",
+         .row = {{-362, -202}, {-419, -202}, {-476, -202}},
+         .tapArea = HolderArea,
+         .parts = Layers({"Marshmallow"})},
+        BigTops(),
+        {.name = "PPlates",
+         .sprite = "T9_PiePlate",
+         .row = {{-271, -194}, {-167, -194}, {-63, -194}},
+         .tapArea = PlateArea,
+         .parts = Layers({"Pie", "PieRCream", "PiePCream", "PieGHand", "PieSkull"})},
+        tray("TPieDough", -400, 110),
+        tray("TRCream", -304),
+        tray("TGHands", -232),
+        tray("TPCream", -160),
+        tray("TSkulls", -88),
+        {"Dustbin", "T9_Dustbin", {0, -268}},
+        {.sprite = "T9_Fryer", .row = FryerPlaces},
+        Cookies(),
+        {.sprite = "T9_FryerFront", .row = FryerPlaces},
+        {.name = "FLocks", .sprite = "T9_FryerLock", .row = FryerPlaces},
+        {.name = "CPlates",
+         .sprite = "T9_CookiePlate",
+         .row = {{271, -194}, {167, -194}, {63, -194}},
+         .tapArea = PlateArea,
+         .parts = Layers({"PCookie", "PGCream", "PWCream", "POctopus", "PBat"})},
+        tray("TCookies", 400, 110),
+        tray("TWCream", 304),
+        tray("TBat", 232),
+        tray("TGCream", 160),
+        tray("TOctopus", 88),
+        Elephant(),
+        {.name = "JGlasses",
+         .sprite = "T9_Coaster",
+         .row = {{362, -208}, {419, -208}, {476, -208}},
+         .tapArea = HolderArea,
+         .parts = {Glass()}},
+    };
+    BuildKitchen(scene, PlayTable_9(), {Fairground(), worktop});
+}
+
+} // namespace brimvalo

@@ -1,0 +1,56 @@
+#include "kitchens/KitchenTest.h"
+
+#include "driver/Autoplayer.h"
+#include "kitchens/Kitchen.h"
+
+namespace brimvalo {
+namespace {
+
+class LayoutTest : public KitchenTest, public testing::WithParamInterface<int> {};
+
+TEST_P(LayoutTest, EveryStationFitsAFingerAndEveryScreen) {
+    constexpr Rect AlwaysSeen = Box(1024, 620);
+    constexpr float Finger = 56, Rounding = 0.5f;
+    Begin(GetParam());
+
+    std::vector<const SceneObject*> stations;
+    for (const SceneObject* object : ObjectsFrom(Object("World/Kitchen"))) {
+        if (object->tapArea.IsEmpty()) continue;
+        const Rect area = object->ToRoot()(object->tapArea);
+        EXPECT_GE(std::min(area.Size().x, area.Size().y), Finger - Rounding) << object->Path();
+        EXPECT_LT((area.Size() - area.Overlap(AlwaysSeen).Size()).Length(), Rounding) << object->Path();
+        for (const SceneObject* other : stations) {
+            const bool itsOwnPlate = object->Path().starts_with(other->Path() + "/");
+            const Vec2 shared = area.Overlap(other->ToRoot()(other->tapArea)).Size();
+            EXPECT_TRUE(itsOwnPlate || std::min(shared.x, shared.y) < Rounding)
+                << object->Path() << " on " << other->name;
+        }
+        stations.push_back(object);
+    }
+}
+
+TEST_P(LayoutTest, TraysComeOutLevelByLevel) {
+    const std::vector<int> thresholds = GetParam() == 4 ? std::vector{3, 5, 8, 12} : std::vector{3, 6, 9, 12};
+    const std::vector<std::vector<std::size_t>> trayCounts{
+        {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}, {3, 5, 7, 8, 9},  {3, 5, 6, 7, 8},
+        {2, 4, 6, 7, 8}, {3, 5, 7, 8, 9}, {2, 4, 6, 7, 8}, {2, 4, 6, 8, 10}, {4, 8, 10, 14, 16}};
+
+    const auto inView = [](const Tray& tray) { return FindKitchen()->wiring.room.Find(tray.name).IsShown(); };
+    for (int level = 1; level <= 12; ++level) {
+        Open(fmt::format("Table{}", GetParam()), GetParam(), level, 1);
+        std::size_t shown = 0;
+        for (const DishLine& line : FindKitchen()->menu.lines) {
+            shown += line.cookers && inView(line.cookers->tray);
+            for (const Topping& topping : line.toppings)
+                shown += inView(topping.tray);
+        }
+        const auto rung = std::ranges::count_if(thresholds, [level](int from) { return from <= level; });
+        EXPECT_EQ(shown, trayCounts[GetParam() - 1][rung]) << "level " << level;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Restaurant, LayoutTest, testing::Range(1, RestaurantCount + 1),
+                         testing::PrintToStringParamName());
+
+} // namespace
+} // namespace brimvalo
