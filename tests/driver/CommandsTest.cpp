@@ -73,10 +73,9 @@ TEST_F(CommandsTest, SettingsAndTheClockCanBeSet) {
 
 TEST_F(CommandsTest, ABadCommandIsRefusedAndDoesNothing) {
     const std::int64_t frame = GameClock().RealFrame();
-    for (const char* line :
-         {"", "dance", "wait", "wait -1", "wait nan", "wait 1 2", "tap Nobody", "tap 1", "tap \xff", "drag 1 2 3",
-          "open Attic", "open Table1 11", "set COINCOUNT 1.5", "set COINCOUNT 99999999999", "set COINCOUNT lots",
-          "clock 1e30", "shot /nowhere/at/all.png"}) {
+    for (const char* line : {"", "dance", "wait", "wait -1", "wait nan", "wait 1 2", "tap Nobody", "tap 1", "tap \xff",
+                             "drag 1 2 3", "open Attic", "open Table1 11", "set COINCOUNT 1.5",
+                             "set COINCOUNT 99999999999", "set COINCOUNT lots", "clock 1e30"}) {
         const json answer = Say(line);
         EXPECT_EQ(answer["ok"], false) << line;
         EXPECT_TRUE(answer.contains("error") && answer.contains("scene")) << line;
@@ -89,11 +88,14 @@ TEST(DriverProgram, AnswersEachLineAndDrawsTheSameGameForTheSameSeed) {
     const Scratch folder;
     const auto shoot = [&](const std::string& name, const std::string& seconds) {
         const std::string file = folder.path / name;
-        const auto outcome = Process("-u DISPLAY \"$BUILD/brimvalo-drive\" --size 640x360 --seed 7",
-                                     "open MainScreen\nwait " + seconds + "\nshot " + file)
-                                 .Finish();
+        // The system's OpenGL drivers leak when they are unloaded.
+        const auto outcome =
+            Process("-u DISPLAY ASAN_OPTIONS=detect_leaks=0 \"$BUILD/brimvalo-drive\" --size 640x360 --seed 7",
+                    "open MainScreen\nwait " + seconds + "\nshot " + file + "\nshot /nowhere/at/all.png")
+                .Finish();
         EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
-        EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 3);
+        EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 4);
+        EXPECT_THAT(outcome.output, testing::HasSubstr("can't write /nowhere"));
         return ReadFile(file).value_or("");
     };
     const std::string first = shoot("first.png", "2");

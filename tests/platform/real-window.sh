@@ -19,6 +19,7 @@ middle_of() {
 read -ra settings <<<"$(middle_of OnButtonClick_3)"
 read -ra music <<<"$(middle_of MusicTgl)"
 
+export ASAN_OPTIONS=detect_leaks=0 # The system's OpenGL drivers leak when they are unloaded.
 # No sound driver has this name, so the game must go on silently.
 SDL_AUDIODRIVER=none SDL_VIDEODRIVER=x11 installed/bin/brimvalo --size 400x300 --save save --online &
 game=$!
