@@ -15,7 +15,7 @@ namespace {
 
 void LoadScene(benchmark::State& state, const std::string& name, int restaurant) {
     AssetFolder assets;
-    Window window(assets, Window::Kind::Offscreen, WindowSize{1920, 1080});
+    Window window(assets, Window::Kind::Resizable, WindowSize{1920, 1080});
     if (window.Trouble()) return state.SkipWithError(window.Trouble()->c_str());
     Speakers speakers(assets);
     MemoryStorage storage;

@@ -6,7 +6,7 @@ art_packages=(librsvg2-dev libcairo2-dev libstb-dev libpango1.0-dev libwebp-dev 
 desktop_packages=(libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libgl1-mesa-dri libegl1 xdg-utils)
 play_packages=("${build_packages[@]}" "${art_packages[@]}" "${desktop_packages[@]}")
 web_packages=(clang-19 lld-19 llvm-19 wasi-libc libc++-19-dev-wasm32 libclang-rt-19-dev-wasm32 python3)
-bench_packages=(libbenchmark-dev)
+bench_packages=(libbenchmark-dev xvfb xauth)
 check_packages=(libgtest-dev libgmock-dev clang-format-19 clang-tidy-19 xvfb xauth xdotool chromium)
 # Node.js often comes from elsewhere, and Debian's packages would conflict with that copy.
 command -v npm >/dev/null || check_packages+=(nodejs npm)

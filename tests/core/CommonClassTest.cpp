@@ -8,6 +8,7 @@ namespace {
 using CommonClassTest = StageTest;
 
 TEST_F(CommonClassTest, ARingEndsOneStepBeforeItIsEmpty) {
+    Open("MainScreen"); // The entry scene would go on to the tutorial, which pauses.
     struct Case {
         float delay;
         int frames, arc;

@@ -33,6 +33,7 @@ Sequence SwitchOff(SceneObject& owner, std::string& notes) {
 }
 
 TEST_F(SequenceTest, WaitsLastWholeFrames) {
+    Open("MainScreen"); // The entry scene would go on to the tutorial, which pauses.
     const std::pair<float, int> waits[]{{0, 1}, {0.05f, 3}, {0.1f, 6}, {0.15f, 9}, {0.3f, 18}, {0.583f, 35}, {3, 180}};
     for (const auto& [seconds, frames] : waits) {
         int count = 0;

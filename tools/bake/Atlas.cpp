@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <utility>
 
 namespace bake {
 namespace {
@@ -38,11 +39,22 @@ Packing PackTightly(const std::vector<stbrp_rect>& rects) {
     Packing best;
     for (int width = LargestPage; width >= 256; width -= 64) {
         const Packing tried = Pack(rects, width);
-        if (tried.area > best.area ||
+        if (best.rects.empty() || tried.area > best.area ||
             (tried.area == best.area && tried.width * tried.height < best.width * best.height))
             best = tried;
     }
     return best;
+}
+
+// A backdrop gets a page to itself. Pages decode side by side, and a small one needs little memory on its way in.
+std::vector<stbrp_rect> TakeForNextPage(std::vector<stbrp_rect>& waiting) {
+    constexpr int BackdropPixels = 1'000'000;
+    const auto backdrop =
+        std::ranges::find_if(waiting, [](const stbrp_rect& rect) { return rect.w * rect.h > BackdropPixels; });
+    if (backdrop == waiting.end()) return std::exchange(waiting, {});
+    const stbrp_rect alone = *backdrop;
+    waiting.erase(backdrop);
+    return {alone};
 }
 
 } // namespace
@@ -56,10 +68,10 @@ void WriteAtlas(const std::vector<Drawing>& drawings, nlohmann::json index, cons
                            .h = drawing.image.Height() + 2 * Margin});
 
     for (int number = 0; !waiting.empty(); ++number) {
-        const Packing packing = PackTightly(waiting);
-        if (packing.area == 0) throw std::runtime_error(drawings[waiting[0].id].name + " is too large for a page");
+        const Packing packing = PackTightly(TakeForNextPage(waiting));
+        if (packing.area == 0)
+            throw std::runtime_error(drawings[packing.rects[0].id].name + " is too large for a page");
         Image page(packing.width, packing.height);
-        waiting.clear();
         for (const stbrp_rect& rect : packing.rects) {
             if (!rect.was_packed) {
                 waiting.push_back(rect);

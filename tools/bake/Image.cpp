@@ -89,6 +89,8 @@ void Image::SaveWebP(const std::filesystem::path& file) const {
     WebPConfigPreset(&config, WEBP_PRESET_DRAWING, 94);
     config.method = 2;
     config.exact = 1;
+    config.filter_strength =
+        0; // At this quality there are no blocks to smooth, and smoothing is a third of the decoding.
 
     WebPMemoryWriter encoded;
     WebPMemoryWriterInit(&encoded);

@@ -1,6 +1,7 @@
 #include "platform/desktop/Window.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <future>
@@ -48,6 +49,9 @@ bool Window::Open(Kind kind, std::optional<WindowSize> size) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     IMG_Init(IMG_INIT_WEBP);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // By default the allocator learns to keep blocks as large as a page of art, and memory piles up scene by scene.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 
     const auto [width, height] = size.value_or(MostOfTheDisplay());
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
