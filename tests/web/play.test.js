@@ -15,7 +15,7 @@ async function playTutorial(game) {
 }
 
 for (const [name, device] of [["phone", PHONE], ["tablet", TABLET]]) {
-    test(`a ${name} plays the tutorial into the first job, comes back to the title and pinches the map`, async t => {
+    test(`a ${name} plays the tutorial into the first job, comes back, opens a link and pinches the map`, async t => {
         const game = await startTwins(t, device);
         await game.wait(10);
         await game.expectSamePicture(`${name}-tutorial`);
@@ -30,6 +30,12 @@ for (const [name, device] of [["phone", PHONE], ["tablet", TABLET]]) {
         await game.wait(6);
         assert.equal(await game.scene(), "MainScreen");
         await game.expectSamePicture(`${name}-title`);
+
+        const context = game.web.page.context();
+        await context.route(/^https:/, route => route.fulfill({body: "More games"}));
+        const [tab] = await Promise.all([context.waitForEvent("page"), game.tap("OnButtonClick_2").then(() => game.wait(1))]);
+        await tab.getByText("More games").waitFor();
+        await tab.close();
 
         await game.tap("Play");
         await game.wait(3);
