@@ -79,10 +79,10 @@ void CookerRow::FillPan() {
 void CookerRow::OnCooked(Cooker& cooker) {
     SetStatus(cooker, CookerStatus::Cooked);
     SetLook(cooker, Doneness::Cooked);
-    cooker.Perform(spec.cooked);
-    cooker.Perform(cue::Beep());
     const ProgressRing ring = Ring(cooker);
     ring.Warn();
+    cooker.Perform(spec.cooked);
+    cooker.Perform(cue::Beep());
 
     const KitchenOptions& options = kitchen.options;
     const std::optional<float> seconds =

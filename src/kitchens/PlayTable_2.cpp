@@ -24,6 +24,7 @@ DishLine Pancakes() {
                 .sprites = "T2_PanCakeInPan_",
                 .tapped = {TapEffect()},
                 .loaded = {Show("Flame"), Emit("SmokePar")},
+                .cooked = {Look("ProgP", "PA_Prog1")}, // Only the hand and the middle of this dial turn red.
                 .blocked = {Bump("PanCake", "PanCakeTap")},
                 .emptied = {Hide("Flame"), StopEmitting("SmokePar")},
                 .adds = {.layers = {{"T2_PanCakeInPlate_1", "PC_Plate_In", "PC_Plate_Idle"}}},

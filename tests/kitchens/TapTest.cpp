@@ -39,20 +39,21 @@ TEST_F(TapTest, EachFamilyCountsDoubleTapsItsOwnWay) {
         Taps(c.taps, c.gap);
         Wait(1);
         EXPECT_EQ(Discards() - before, c.discards) << c.restaurant << ": " << c.taps << ", " << c.gap << " s apart";
-        EXPECT_FALSE(Exists("TrashObject"));
+        EXPECT_FALSE(Exists("TrashObject") || Exists("TrashObj"));
     }
 }
 
 TEST_F(TapTest, WasteFliesToTheDustbinOrDropsWhereItStood) {
     for (const int restaurant : {1, 2}) {
+        const char* trash = restaurant == 1 ? "TrashObject" : "Plates_0/TrashObj";
         PlateTwoUnwanted(restaurant);
         Taps(restaurant == 1 ? "RJam" : "PurpleCream");
         Taps("Plates_0 Plates_0", 0);
-        EXPECT_EQ(Sprite("TrashObject"), fmt::format("T{}_CustItem2", restaurant));
+        EXPECT_EQ(Sprite(trash), fmt::format("T{}_CustItem2", restaurant));
         Vec2 last;
         WaitUntil([&] {
-            if (Exists("TrashObject")) last = Object("TrashObject").WorldPosition();
-            return !Exists("TrashObject");
+            if (Exists(trash)) last = Object(trash).WorldPosition();
+            return !Exists(trash);
         });
         const Vec2 end = Object(restaurant == 1 ? "Dustbin" : "Plates_0").WorldPosition();
         EXPECT_LT((last - end).Length(), 40);

@@ -43,7 +43,7 @@ Sequence StatusKitchen::Countdown(SceneObject& ring, float seconds, Action actio
 
 void StatusKitchen::Throw(Waste waste, const std::string& sprite, const Station& from) {
     const Vec2 lift = waste == Waste::Burnt ? Vec2{0, 19.8f} : Vec2{-9.1f, 33.1f};
-    Toss(sprite, from.object.ToRoot()(lift), [this](SceneObject& trash) {
+    Toss(sprite, from.object, lift, [this](SceneObject& trash) {
         const Vec2 top = trash.WorldPosition();
         object.Start(
             CommonClass::MoveTo(trash, top, top - Vec2{0, 80}, menu.timings.trashFlight, [&trash] { trash.Remove(); }));

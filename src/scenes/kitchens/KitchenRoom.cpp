@@ -140,12 +140,12 @@ SceneObject& AddServeObject(SceneObject& parent) {
     return parent.Add({.name = "ServeObject", .layer = FlightLayer, .loop = clips::Squash(-0.2f, 0.25f)});
 }
 
-ObjectTemplate TrashTemplate(float flightSeconds) {
-    return [flightSeconds](SceneObject& parent) -> SceneObject& {
-        const float seconds = 0.1f + flightSeconds;
+ObjectTemplate TrashTemplate(const Menu& menu) {
+    const char* name = menu.family == Family::Tag ? "TrashObject" : "TrashObj";
+    return [name, seconds = 0.1f + menu.timings.trashFlight](SceneObject& parent) -> SceneObject& {
         const Clip tumble = clips::Tween({}, {.scale = {0.55f, 0.55f}, .rotation = 300}, seconds, ease::In)
                                 .With(clips::FadeOut(0.1f).After(seconds - 0.1f));
-        return parent.Add({.name = "TrashObject", .layer = FlightLayer}).Animate({.states = {{"PC_Throw", tumble}}});
+        return parent.Add({.name = name, .layer = FlightLayer}).Animate({.states = {{"PC_Throw", tumble}}});
     };
 }
 
@@ -157,8 +157,7 @@ KitchenWiring AddKitchenRoom(Scene& scene, const Menu& menu, const KitchenLayout
     SceneObject& room = scene.world.Add({.name = "Kitchen"});
     const RoomBuilder built(room, menu, layout);
 
-    KitchenWiring wiring{
-        .room = room, .ServeObject = AddServeObject, .TrashObject = TrashTemplate(menu.timings.trashFlight)};
+    KitchenWiring wiring{.room = room, .ServeObject = AddServeObject, .TrashObject = TrashTemplate(menu)};
     if (menu.family == Family::Tag) {
         wiring.Dustbin = &room.Find("Dustbin");
         wiring.Dustbin->Animate({.states = {{"Idle", clips::Still()}, {"Gulp", clips::Squash(0.2f), "Idle"}}});
