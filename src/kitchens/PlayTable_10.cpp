@@ -1,5 +1,7 @@
 #include "kitchens/PlayTables.h"
 
+#include "kitchens/status/Toppings.h"
+
 #include <fmt/core.h>
 
 namespace brimvalo {
@@ -38,14 +40,6 @@ Tray Still(const std::string& name, int item) {
     return {name, item, Cues{}};
 }
 
-Topping Cream(Tray tray, Step step, Layer layer) {
-    return {tray, {.steps = {step}, .layers = {layer}, .cues = {CreamSound()}}};
-}
-
-Topping Fruit(Tray tray, Step step, Layer layer) {
-    return {tray, {.steps = {step}, .layers = {layer}}};
-}
-
 Topping ReadyMade(Tray tray, Layer layer) {
     return {tray, {.layers = {layer}, .seconds = 0.25f}};
 }
@@ -71,10 +65,10 @@ DishLine Waffles() {
                    .tapped = {TapSound(), SquashEach({"9", "85", "75"})}},
         .toppings =
             {
-                Cream(Still("WafTop_1", RedCream), {1, 2}, InOrIdle("Waf_Food_2", "T10_WafPFood_2")),
-                Cream(Still("WafTop_2", BlackCream), {1, 3}, InOrIdle("Waf_Food_4", "T10_WafPFood_4")),
-                Fruit(Still("WafTop_3", Blueberry), {2, 4}, InOrIdle("Waf_Food_3", "T10_WafPFood_3")),
-                Fruit(Still("WafTop_4", Strawberry), {3, 5}, InOrIdle("Waf_Food_5", "T10_WafPFood_5")),
+                Cream(Still("WafTop_1", RedCream), {{1, 2}}, InOrIdle("Waf_Food_2", "T10_WafPFood_2")),
+                Cream(Still("WafTop_2", BlackCream), {{1, 3}}, InOrIdle("Waf_Food_4", "T10_WafPFood_4")),
+                Garnish(Still("WafTop_3", Blueberry), {{2, 4}}, InOrIdle("Waf_Food_3", "T10_WafPFood_3")),
+                Garnish(Still("WafTop_4", Strawberry), {{3, 5}}, InOrIdle("Waf_Food_5", "T10_WafPFood_5")),
             },
     };
 }
@@ -100,10 +94,10 @@ DishLine Baguettes() {
                    .tapped = {TapSound(), SquashEach({"9", "85", "75"})}},
         .toppings =
             {
-                Cream({"BreadTop_1", PurpleCream}, {1, 2}, InOrIdle("Brd_Food_2", "T10_BrdPFood_2")),
-                Cream({"BreadTop_2", Caramel}, {1, 3}, InOrIdle("Brd_Food_3", "T10_BrdPFood_3")),
-                Fruit(Still("BreadTop_3", Pineapple), {2, 4}, InOrIdle("Brd_Food_4", "T10_BrdPFood_4")),
-                Fruit(Still("BreadTop_4", Kiwi), {3, 5}, InOrIdle("Brd_Food_5", "T10_BrdPFood_5")),
+                Cream({"BreadTop_1", PurpleCream}, {{1, 2}}, InOrIdle("Brd_Food_2", "T10_BrdPFood_2")),
+                Cream({"BreadTop_2", Caramel}, {{1, 3}}, InOrIdle("Brd_Food_3", "T10_BrdPFood_3")),
+                Garnish(Still("BreadTop_3", Pineapple), {{2, 4}}, InOrIdle("Brd_Food_4", "T10_BrdPFood_4")),
+                Garnish(Still("BreadTop_4", Kiwi), {{3, 5}}, InOrIdle("Brd_Food_5", "T10_BrdPFood_5")),
             },
     };
 }
@@ -118,8 +112,8 @@ DishLine Cupcakes() {
         .toppings =
             {
                 ReadyMade({"CupCakeHolder", Cupcake}, {"CpCk_Food_1", "T10_CpCkPFood_1_In"}),
-                Cream(Still("CpCk_Topp_1", BrainCream), {1, 2}, {"CpCk_Food_2", "T10_CpCkPFood_2_In"}),
-                Cream(Still("CpCk_Topp_2", ChocoCream), {1, 3}, {"CpCk_Food_3", "T10_CpCkPFood_3_In"}),
+                Cream(Still("CpCk_Topp_1", BrainCream), {{1, 2}}, {"CpCk_Food_2", "T10_CpCkPFood_2_In"}),
+                Cream(Still("CpCk_Topp_2", ChocoCream), {{1, 3}}, {"CpCk_Food_3", "T10_CpCkPFood_3_In"}),
             },
     };
 }
@@ -134,8 +128,9 @@ DishLine AppleCandies() {
         .toppings =
             {
                 ReadyMade({"AppleCandyHolder", AppleCandy}, InOrIdle("T10_AplCnd_Food_1", "T10_AplCndPFood_1")),
-                Cream(Still("AplCnd_Topp_1", OrangeCream), {1, 2}, InOrIdle("T10_AplCnd_Food_2", "T10_AplCndPFood_2")),
-                Cream(Still("AplCnd_Topp_2", DarkChocoCream), {1, 3},
+                Cream(Still("AplCnd_Topp_1", OrangeCream), {{1, 2}},
+                      InOrIdle("T10_AplCnd_Food_2", "T10_AplCndPFood_2")),
+                Cream(Still("AplCnd_Topp_2", DarkChocoCream), {{1, 3}},
                       InOrIdle("T10_AplCnd_Food_3", "T10_AplCndPFood_3")),
             },
     };

@@ -1,5 +1,7 @@
 #include "kitchens/PlayTables.h"
 
+#include "kitchens/status/Toppings.h"
+
 namespace brimvalo {
 
 namespace {
@@ -7,10 +9,6 @@ namespace {
 using namespace cue;
 
 enum Item { PanCake = 1, PurpleCream, Honey, GreenTopping, WhiteTopping, Juice, FryPan, PanCakePlates, Juicer };
-
-Topping Top(Tray tray, Step step, Layer layer) {
-    return {tray, {.steps = {step}, .layers = {layer}, .cues = {CreamSound()}}};
-}
 
 DishLine Pancakes() {
     return {
@@ -24,7 +22,7 @@ DishLine Pancakes() {
                 .sprites = "T2_PanCakeInPan_",
                 .tapped = {TapEffect()},
                 .loaded = {Show("Flame"), Emit("SmokePar")},
-                .cooked = {Look("ProgP", "PA_Prog1")}, // Only the hand and the middle of this dial turn red.
+                .cooked = {Look("ProgP", "PA_Prog1")}, // This dial keeps its pale face.
                 .blocked = {Bump("PanCake", "PanCakeTap")},
                 .emptied = {Hide("Flame"), StopEmitting("SmokePar")},
                 .adds = {.layers = {{"T2_PanCakeInPlate_1", "PC_Plate_In", "PC_Plate_Idle"}}},
@@ -35,10 +33,10 @@ DishLine Pancakes() {
                    .tapped = {TapSound(), SquashEach({"", "", "85", "85"})}},
         .toppings =
             {
-                Top({"PurpleCream", PurpleCream}, {1, 2}, {"T2_PanCakeInPlate_2", "PCreamIn", "PCreamIdle"}),
-                Top({"HoneyCream", Honey}, {1, 3}, {"T2_PanCakeInPlate_3", "HCreamIn", "HCreamIdle"}),
-                Top({"Topping_1", GreenTopping}, {2, 4}, {"T2_PanCakeInPlate_4", "Top1_In", "Top1_Idle"}),
-                Top({"Topping_2", WhiteTopping}, {3, 5}, {"T2_PanCakeInPlate_5", "Top2_In", "Top2_Idle"}),
+                Cream({"PurpleCream", PurpleCream}, {{1, 2}}, {"T2_PanCakeInPlate_2", "PCreamIn", "PCreamIdle"}),
+                Cream({"HoneyCream", Honey}, {{1, 3}}, {"T2_PanCakeInPlate_3", "HCreamIn", "HCreamIdle"}),
+                Cream({"Topping_1", GreenTopping}, {{2, 4}}, {"T2_PanCakeInPlate_4", "Top1_In", "Top1_Idle"}),
+                Cream({"Topping_2", WhiteTopping}, {{3, 5}}, {"T2_PanCakeInPlate_5", "Top2_In", "Top2_Idle"}),
             },
     };
 }

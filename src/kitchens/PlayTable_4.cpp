@@ -1,5 +1,7 @@
 #include "kitchens/PlayTables.h"
 
+#include "kitchens/status/Toppings.h"
+
 namespace brimvalo {
 
 namespace {
@@ -22,10 +24,6 @@ enum Item {
     BurgerPlates
 };
 
-Topping OnNoodles(Tray tray, Step step, Layer layer) {
-    return {tray, {.steps = {step}, .layers = {layer}, .cues = {CreamSound()}}};
-}
-
 DishLine NoodleLine() {
     return {
         .cookers =
@@ -47,9 +45,9 @@ DishLine NoodleLine() {
                    .tapped = {TapSound(), SquashEach({"85", "75", "75"})}},
         .toppings =
             {
-                OnNoodles({"WhiteCream", WhiteCream}, {1, 2}, {"T4_NoodPlateItem_2", "T4_WCreamIn", "T4_WCreamIdle"}),
-                OnNoodles({"EggBowl", Eggs}, {1, 3}, {"T4_NoodPlateItem_3", "T4_EggIn", "T4_EggIdle"}),
-                OnNoodles({"SausageTopping", Sausages}, {2, 4}, {"T4_NoodPlateItem_4", "T4_SageIn", "T4_SageIdle"}),
+                Cream({"WhiteCream", WhiteCream}, {{1, 2}}, {"T4_NoodPlateItem_2", "T4_WCreamIn", "T4_WCreamIdle"}),
+                Cream({"EggBowl", Eggs}, {{1, 3}}, {"T4_NoodPlateItem_3", "T4_EggIn", "T4_EggIdle"}),
+                Cream({"SausageTopping", Sausages}, {{2, 4}}, {"T4_NoodPlateItem_4", "T4_SageIn", "T4_SageIdle"}),
             },
     };
 }
@@ -87,12 +85,10 @@ DishLine BurgerLine() {
                  {.steps = {{2, 3}, {4, 6}, {5, 7}},
                   .layers = {{"T4_BPItem_2", "T4_VegC_Plate_In", "T4_VegC_Plate_Idle"}},
                   .cues = {Bump("T4_BPItem_3", "T4_BunUp_VegC")}}},
-                {{"RedChillCheese", RedSauce},
-                 {.steps = {{2, 4}, {3, 6}}, .layers = {{"T4_BPItem_4", "T4_RedCS_Plate_In", "T4_RedCS_Idle"}}}},
-                {{"ChocoCream", ChocoCream},
-                 {.steps = {{2, 5}, {3, 7}},
-                  .layers = {{"T4_BPItem_5", "T4_Choco_Plate_In", "T4_Choco_Idle"}},
-                  .cues = {CreamSound()}}},
+                Garnish({"RedChillCheese", RedSauce}, {{2, 4}, {3, 6}},
+                        {"T4_BPItem_4", "T4_RedCS_Plate_In", "T4_RedCS_Idle"}),
+                Cream({"ChocoCream", ChocoCream}, {{2, 5}, {3, 7}},
+                      {"T4_BPItem_5", "T4_Choco_Plate_In", "T4_Choco_Idle"}),
             },
     };
 }

@@ -1,6 +1,7 @@
 #include "kitchens/PlayTables.h"
 
 #include "kitchens/status/SoupWok.h"
+#include "kitchens/status/Toppings.h"
 
 namespace brimvalo {
 
@@ -55,7 +56,7 @@ DishLine GarlicBread() {
                    .tapped = {TapSound(), SquashEach({"9", "85", "75"})}},
         .toppings =
             {
-                {{"RChily", RedChili}, {.steps = {{1, 2, {InOrIdle("GB_Item_1", "T6_GBFood_2")}}}}},
+                Garnish({"RChily", RedChili}, {{1, 2}}, InOrIdle("GB_Item_1", "T6_GBFood_2")),
                 {{"CapsicumOlive", CapsicumAndOlives}, {.steps = {{1, 3, {capsicum}}, Combine(4, corn, both)}}},
                 {{"BabyCorn", Corn}, {.steps = {{1, 4, {corn}}, Combine(3, capsicum, both)}}},
             },
@@ -89,7 +90,7 @@ DishLine Pizzas() {
             {
                 {{"BlackOlive", BlackOlive}, {.steps = {{1, 2, {black}}, Combine(3, green, both)}}},
                 {{"GreenOlive", GreenOlive}, {.steps = {{1, 3, {green}}, Combine(2, black, both)}}},
-                {{"PeproniPlate", Pepperoni}, {.steps = {{1, 4, {InOrIdle("PizzaItem_3", "T6_PizFood_4")}}}}},
+                Garnish({"PeproniPlate", Pepperoni}, {{1, 4}}, InOrIdle("PizzaItem_3", "T6_PizFood_4")),
             },
     };
 }

@@ -3,6 +3,7 @@
 #include "core/Progress.h"
 #include "engine/Random.h"
 #include "kitchens/status/SoupWok.h"
+#include "kitchens/status/Toppings.h"
 
 #include <fmt/core.h>
 
@@ -29,10 +30,6 @@ enum Item {
     Wok
 };
 
-Topping Top(Tray tray, std::vector<Step> steps, const std::string& part, const std::string& states) {
-    return {tray, {.steps = steps, .layers = {InOrIdle(part, states)}}};
-}
-
 DishLine Jalapenos() {
     return {
         .cookers =
@@ -52,13 +49,14 @@ DishLine Jalapenos() {
                    .tapped = {TapSound(), SquashEach({"", "9", "85"})}},
         .toppings =
             {
-                Top({"MJ_Top_1", RedDip}, {{1, 2}, {4, 5}}, "T8_MJ_Food_2", "T8_MJFood_2"),
-                Top({"MJ_Top_2", OrangeDip}, {{1, 3}, {4, 6}}, "T8_MJ_Food_3", "T8_MJFood_3"),
-                Top({"MJ_Top_3", GreenApple}, {{1, 4}, {2, 5}, {3, 6}}, "T8_MJ_Food_4", "T8_MJFood_4"),
+                Garnish({"MJ_Top_1", RedDip}, {{1, 2}, {4, 5}}, InOrIdle("T8_MJ_Food_2", "T8_MJFood_2")),
+                Garnish({"MJ_Top_2", OrangeDip}, {{1, 3}, {4, 6}}, InOrIdle("T8_MJ_Food_3", "T8_MJFood_3")),
+                Garnish({"MJ_Top_3", GreenApple}, {{1, 4}, {2, 5}, {3, 6}}, InOrIdle("T8_MJ_Food_4", "T8_MJFood_4")),
             },
     };
 }
 
+// The ovens' upgrades, and not the fryers' own, set how wildly a crab bobs in the oil.
 DishLine Crabs() {
     const Cue frying = IsArmed(InstantCooker)
                            ? Rest("T8_Crab_Cook_1", "T8_CrabCook_Still")
@@ -83,9 +81,10 @@ DishLine Crabs() {
                    .tapped = {TapSound(), SquashEach({"95", "85", "75"})}},
         .toppings =
             {
-                Top({"Crab_Top_1", BlueCream}, {{1, 2}, {3, 5}, {4, 6}}, "T8_Crab_Food_2", "T8_CrabPFood_2"),
-                Top({"Crab_Top_2", Asparagus}, {{1, 3}, {2, 5}}, "T8_Crab_Food_3", "T8_CrabPFood_3"),
-                Top({"Crab_Top_3", Shell}, {{1, 4}, {2, 6}}, "T8_Crab_Food_4", "T8_CrabPFood_4"),
+                Garnish({"Crab_Top_1", BlueCream}, {{1, 2}, {3, 5}, {4, 6}},
+                        InOrIdle("T8_Crab_Food_2", "T8_CrabPFood_2")),
+                Garnish({"Crab_Top_2", Asparagus}, {{1, 3}, {2, 5}}, InOrIdle("T8_Crab_Food_3", "T8_CrabPFood_3")),
+                Garnish({"Crab_Top_3", Shell}, {{1, 4}, {2, 6}}, InOrIdle("T8_Crab_Food_4", "T8_CrabPFood_4")),
             },
     };
 }

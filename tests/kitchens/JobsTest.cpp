@@ -2,6 +2,7 @@
 
 #include "core/Keys.h"
 #include "driver/Autoplayer.h"
+#include "kitchens/Kitchen.h"
 
 namespace brimvalo {
 namespace {
@@ -38,6 +39,17 @@ TEST_P(JobsTest, TheFirstJobCanBeWonInABareKitchenWithoutWaste) {
     EXPECT_EQ(Autoplay(Driver()), "won");
     EXPECT_EQ(Burns(), 0);
     EXPECT_EQ(Discards(), 0);
+}
+
+TEST_P(JobsTest, TheAutoplayerClearsBurntFoodAndWinsWithoutBoosters) {
+    UpgradeAll(GetParam(), MaxUpgradeLevel);
+    Begin(GetParam(), {TargetTypes::Price});
+    const Cookers& cookers = *FindKitchen()->menu.lines.front().cookers;
+    Tap(cookers.tray.name);
+    WaitUntil([this] { return Burns() == 1; });
+    EXPECT_EQ(Autoplay(Driver()), "won");
+    EXPECT_EQ(Burns(), 1);
+    EXPECT_EQ(Discards(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Restaurant, JobsTest, testing::Range(1, RestaurantCount + 1),

@@ -2,6 +2,9 @@
 
 #include "driver/Autoplayer.h"
 #include "kitchens/Kitchen.h"
+#include "kitchens/Recipes.h"
+
+#include <set>
 
 namespace brimvalo {
 namespace {
@@ -46,6 +49,26 @@ TEST_P(LayoutTest, TraysComeOutLevelByLevel) {
         }
         const auto rung = std::ranges::count_if(thresholds, [level](int from) { return from <= level; });
         EXPECT_EQ(shown, trayCounts[GetParam() - 1][rung]) << "level " << level;
+    }
+}
+
+TEST_P(LayoutTest, TheMenuHoldsExactlyTheDishesThatTheTraysInViewCanMake) {
+    constexpr int MostDishes = 16;
+    for (int level = 1; level <= 12; ++level) {
+        Open(fmt::format("Table{}", GetParam()), GetParam(), level, 1);
+        const Kitchen& kitchen = *FindKitchen();
+        const auto inView = [&](const RecipeStep& step) { return Shown(step.tray->name); };
+
+        std::multiset<int> offered, possible;
+        for (const Rung& rung : kitchen.menu.ladder)
+            if (rung.level <= level) offered.insert(rung.dishes.begin(), rung.dishes.end());
+        for (const Machine& machine : kitchen.menu.machines)
+            possible.insert(machine.dish);
+        for (const DishLine& line : kitchen.menu.lines)
+            for (int status = line.plates.firstDish; status <= MostDishes; ++status)
+                if (const auto recipe = FindRecipe(line, 0, status); recipe && std::ranges::all_of(*recipe, inView))
+                    possible.insert(status + line.plates.dishOffset);
+        EXPECT_EQ(offered, possible) << "level " << level;
     }
 }
 

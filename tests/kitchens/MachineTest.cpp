@@ -68,18 +68,35 @@ TEST_F(MachineTest, ABowlIsNotServedBeforeItIsReady) {
     EXPECT_EQ(Achievement(29), 1);
 }
 
-TEST_F(MachineTest, AWokWhoseBowlsAllGoWhileItFinishesStartsAgain) {
-    UpgradeAll(6, 1);
-    Begin(6);
-    OfferOnly(6);
-    AwaitOrder(3);
-    Tap("ServeSoup_0");
-    WaitUntil([this] { return Shown("ServeSoup_0"); });
-    // The first bowl is ready after 0.15 s, and the cycle ends 0.15 s later, with the second.
-    Wait(0.15f);
-    Taps("ServeSoup_0 ServeSoup_1", 0);
-    ASSERT_EQ(Achievement(29), 3);
-    WaitUntil([this] { return Shown("ServeSoup_0") && Shown("ServeSoup_1"); }, 5.5f);
+TEST_F(MachineTest, AMachineWhoseHoldersAllGoWhileItFinishesStartsAgain) {
+    for (const auto& [restaurant, row, achievement] : {std::tuple{2, "JuiceCups", 20}, {6, "ServeSoup", 29}}) {
+        const std::string first = fmt::format("{}_0", row), second = fmt::format("{}_1", row);
+        UpgradeAll(restaurant, 1);
+        Begin(restaurant);
+        OfferOnly(6);
+        AwaitOrder(3);
+        Tap(first);
+        WaitUntil([&] { return Shown(first); });
+        // The first is ready after 0.15 s, and the cycle ends 0.15 s later, with the second.
+        Wait(0.15f);
+        Taps(fmt::format("{} {}", first, second), 0);
+        ASSERT_EQ(Achievement(achievement), 3);
+        WaitUntil([&] { return Shown(first) && Shown(second); }, 5.5f);
+    }
+}
+
+TEST_F(MachineTest, UnderTheInstantCookerOnlyTheJuicerRestartsWhileItIsBusy) {
+    for (const auto& [restaurant, row] : {std::pair{2, "JuiceCups"}, {6, "ServeSoup"}}) {
+        Arm(InstantCooker);
+        UpgradeAll(restaurant, MaxUpgradeLevel);
+        Begin(restaurant);
+        OfferOnly(6);
+        AwaitOrder(2);
+        Taps(fmt::format("{0}_0 {0}_1", row), 0.1f);
+        Wait(1);
+        EXPECT_TRUE(Shown(fmt::format("{}_0", row)));
+        EXPECT_EQ(Shown(fmt::format("{}_1", row)), restaurant == 2);
+    }
 }
 
 } // namespace

@@ -1,29 +1,37 @@
-#include "support/GameTest.h"
+#include "kitchens/KitchenTest.h"
 
 // What single status-driven kitchens show that the others don't.
 namespace brimvalo {
 namespace {
 
-class StatusLooksTest : public GameTest {
-protected:
-    void Enter(int restaurant) {
-        Open("Table" + std::to_string(restaurant), restaurant, 9, 1);
-        WaitUntil([this] { return !Paused(); });
-    }
+using StatusLooksTest = KitchenTest;
 
-    void TapAndWait(std::string_view name, float seconds = 0.3f) {
-        Tap(name);
-        Wait(seconds);
-    }
-};
+TEST_F(StatusLooksTest, APancakeGoesToItsPlateInAQuarterOfASecondOrHopsIfThereIsNone) {
+    Arm(InstantCooker);
+    Begin(2, 3);
+    Tap("BatterBowl");
+    EXPECT_EQ(Sprite("FryPan_0/ProgP/ProgB"), "PA_ProgB2");
+    EXPECT_EQ(Sprite("FryPan_0/ProgP"), "PA_Prog1");
+
+    Taps("FryPan_0 PurpleCream", 0);
+    EXPECT_EQ(State("FryPan_0/PanCake"), "PanCakeOut");
+    EXPECT_EQ(State("Plates_0/T2_PanCakeInPlate_1"), "PC_Plate_In");
+    EXPECT_FALSE(Shown("Plates_0/T2_PanCakeInPlate_2")) << "the plate is still busy";
+    EXPECT_NEAR(WaitUntil([this] { return !Shown("FryPan_0/PanCake"); }), 0.25f - 3 * FrameSeconds, 0.01f);
+    EXPECT_EQ(Sprite("FryPan_0/PanCake"), "T2_PanCakeInPan_1");
+
+    Taps("BatterBowl FryPan_0 BatterBowl FryPan_0");
+    EXPECT_EQ(State("FryPan_0/PanCake"), "PanCakeTap");
+    WaitUntil([this] { return Burns() == 1; }, 5);
+}
 
 TEST_F(StatusLooksTest, TwoToppingsOnGarlicBreadBecomeOnePicture) {
-    Enter(6);
-    TapAndWait("GBRaw", 7.1f);
-    TapAndWait("FryPan_1_0");
-    TapAndWait("BabyCorn");
+    Begin(6, 9);
+    Taps("GBRaw", 7.1f);
+    Taps("FryPan_1_0");
+    Taps("BabyCorn");
     EXPECT_TRUE(Shown("Plates_1_0/GB_Item_5"));
-    TapAndWait("CapsicumOlive");
+    Taps("CapsicumOlive");
     EXPECT_TRUE(Shown("Plates_1_0/GB_Item_6"));
     EXPECT_FALSE(Shown("Plates_1_0/GB_Item_5"));
     EXPECT_FALSE(Shown("Plates_1_0/GB_Item_3"));
@@ -31,7 +39,7 @@ TEST_F(StatusLooksTest, TwoToppingsOnGarlicBreadBecomeOnePicture) {
 
 TEST_F(StatusLooksTest, CrabsFryAtThePaceOfTheOtherLinesOven) {
     Store("UGSTATUS8_10", 2);
-    Enter(8);
+    Begin(8, 9);
     Tap("Raw_Crab");
     EXPECT_EQ(State("FryPan_2_0/T8_Crab_Cook_1"), "T8_CrabCook_Fry_3");
 }
@@ -47,11 +55,11 @@ TEST_F(StatusLooksTest, TheShrinesEyesWakeInTurnOncePlayBegins) {
 }
 
 TEST_F(StatusLooksTest, TheBaguetteOvenIsLitUntilItsBreadIsGone) {
-    Enter(10);
+    Begin(10, 9);
     EXPECT_FALSE(Shown("FryPan_2_0/OvenLght"));
-    TapAndWait("RawBread", 7.1f);
+    Taps("RawBread", 7.1f);
     EXPECT_TRUE(Shown("FryPan_2_0/OvenLght"));
-    TapAndWait("FryPan_2_0");
+    Taps("FryPan_2_0");
     EXPECT_FALSE(Shown("FryPan_2_0/OvenLght"));
 }
 

@@ -28,8 +28,9 @@ TEST_F(TapTest, EachFamilyCountsDoubleTapsItsOwnWay) {
         {1, "Plates_0 Plates_1 Plates_0", 0.05f, 0},
         {1, "Toasters_0 Plates_0 Plates_0", 0.05f, 0},
         {1, "Plates_0 Plates_0 Plates_1 Plates_1", 0.05f, 2},
-        {2, "Plates_0 Plates_0", 0.2f, 1},
-        {2, "Plates_0 Plates_0", 0.35f, 0},
+        // A tap itself takes two frames, so these are 17 and 18 frames apart.
+        {2, "Plates_0 Plates_0", 15 * FrameSeconds, 1},
+        {2, "Plates_0 Plates_0", 16 * FrameSeconds, 0},
         {2, "Plates_0 Plates_1 Plates_0", 0.05f, 1},
         {2, "Plates_0 Plates_0 Plates_0 Plates_0", 0.02f, 1},
     };

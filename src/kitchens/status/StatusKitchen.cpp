@@ -6,7 +6,10 @@ namespace brimvalo {
 
 namespace {
 
-constexpr float DoubleTapCountReset = 0.3f;
+constexpr float DoubleTapSeconds = 0.3f;
+
+/// Where waste sets off from, on its station, and how far it falls from the top of its hop.
+constexpr Vec2 AboveCooker{0, 19.8f}, AbovePlate{-9.1f, 33.1f}, Fall{0, -80};
 
 /// Runs the ring down frame by frame. Even a countdown of 0 takes one.
 Sequence FoodProgressHandler(Handle prog, float delay, CommonClass::Action action) {
@@ -20,11 +23,16 @@ Sequence FoodProgressHandler(Handle prog, float delay, CommonClass::Action actio
 
 } // namespace
 
-// Every tap starts a reset of its own, which no later tap puts off.
 bool StatusKitchen::CountTap(const Station& station) {
-    int& count = TapCount[&station];
-    After(DoubleTapCountReset, [&count] { count = 0; });
-    return ++count == 2;
+    object.Start(DoubleTapCountReset(&station));
+    return ++TapCount[&station] == 2;
+}
+
+// Every tap starts a reset of its own, which no later tap puts off. A frame's taps come before its sequences, so the
+// reset is due in the frame before the first tap that is too late.
+Sequence StatusKitchen::DoubleTapCountReset(const Station* station) {
+    co_await Wait(DoubleTapSeconds - FrameSeconds);
+    TapCount[station] = 0;
 }
 
 void StatusKitchen::TapCooker(CookerRow& row, Cooker& cooker) {
@@ -42,11 +50,10 @@ Sequence StatusKitchen::Countdown(SceneObject& ring, float seconds, Action actio
 }
 
 void StatusKitchen::Throw(Waste waste, const std::string& sprite, const Station& from) {
-    const Vec2 lift = waste == Waste::Burnt ? Vec2{0, 19.8f} : Vec2{-9.1f, 33.1f};
-    Toss(sprite, from.object, lift, [this](SceneObject& trash) {
+    Toss(sprite, from.object, waste == Waste::Burnt ? AboveCooker : AbovePlate, [this](SceneObject& trash) {
         const Vec2 top = trash.WorldPosition();
-        object.Start(
-            CommonClass::MoveTo(trash, top, top - Vec2{0, 80}, menu.timings.trashFlight, [&trash] { trash.Remove(); }));
+        const auto vanish = [&trash] { trash.Remove(); };
+        object.Start(CommonClass::MoveTo(trash, top, top + Fall, menu.timings.trashFlight, vanish));
     });
 }
 

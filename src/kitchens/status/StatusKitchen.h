@@ -20,6 +20,7 @@ public:
 
 private:
     std::unique_ptr<BatchMachine> MakeMachine(const Machine& machine) override;
+    Sequence DoubleTapCountReset(const Station* station);
 
     std::map<const Station*, int> TapCount;
 };

@@ -31,12 +31,8 @@ Sequence StatusMachine::Cycle(float delay) {
     co_await Work();
 
     ring.Reset();
-    for (Plate& holder : holders.plates) {
-        if (!holder.inPlay || IsOut(holder)) continue;
-        holder.status = Plate::Busy;
-        holder.object.SetActive(true);
-        holder.Perform(spec.filled);
-    }
+    BringOutHolders();
+
     for (Plate& holder : holders.plates) {
         if (!IsOut(holder)) continue;
         co_await Wait(ReadySeconds);
@@ -47,6 +43,15 @@ Sequence StatusMachine::Cycle(float delay) {
 
     // Only a serve starts the machine, so with nothing left to serve it would stand still for good.
     if (std::ranges::none_of(holders.plates, IsOut)) kitchen.object.Start(Cycle(0));
+}
+
+void StatusMachine::BringOutHolders() {
+    for (Plate& holder : holders.plates) {
+        if (!holder.inPlay || IsOut(holder)) continue;
+        holder.status = Plate::Busy;
+        holder.object.SetActive(true);
+        holder.Perform(spec.filled);
+    }
 }
 
 void StatusMachine::OnServed(Plate& holder) {

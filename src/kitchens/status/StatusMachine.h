@@ -13,6 +13,7 @@ public:
 
 private:
     Sequence Cycle(float delay);
+    void BringOutHolders();
     bool AnswersTaps(const Plate& holder) const override { return holder.object.IsShown(); }
     void OnServed(Plate& holder) override;
 

@@ -14,7 +14,7 @@ struct OwnClips {
 };
 
 /// Gives every part of the room the states, triggers and booleans that the menu plays on it, and switches off the
-/// parts that the menu switches on. A part that the room lacks is a content fault.
+/// parts that the menu switches on.
 void AnimateRoom(SceneObject& room, const Menu& menu, const std::map<SceneObject*, OwnClips>& own);
 
 } // namespace brimvalo
