@@ -28,4 +28,9 @@ void Popup::Close() const {
     Close(Closing{});
 }
 
+void Popup::Dismiss(float seconds) const {
+    PlayTapSound();
+    Close({.seconds = seconds});
+}
+
 } // namespace brimvalo

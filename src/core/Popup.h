@@ -6,8 +6,10 @@ namespace brimvalo {
 
 // The objects of a pop-up, and the way in which every pop-up opens and closes. It leaves the time scale alone.
 struct Popup {
+    static constexpr float CloseSeconds = 0.583f;
+
     struct Closing {
-        float seconds = 0.583f;
+        float seconds = CloseSeconds;
         bool realTime = true;
         const char* panelState = "UI_PopupClose";
         std::function<void()> then; // Once it is hidden.
@@ -21,6 +23,8 @@ struct Popup {
     void Open(std::string_view panelState = "UI_Popup") const;
     void Close(Closing closing) const;
     void Close() const;
+    // What a close button does: the tap sound, then `Close`.
+    void Dismiss(float seconds = CloseSeconds) const;
     // At once, and silently.
     void Hide() const { root->SetActive(false); }
 

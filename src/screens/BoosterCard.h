@@ -1,7 +1,6 @@
 #pragma once
 
-#include <array>
-#include <fmt/core.h>
+#include "screens/Boosters.h"
 
 namespace brimvalo {
 
@@ -17,23 +16,11 @@ struct BoosterCard {
     int Pack() const { return IsLarge() ? 10 : 5; }
     int Price() const { return IsLarge() ? 210 : 120; } // Diamonds.
 
-    const char* Name() const { return Wording[index / 2].name; }
-    const char* Description() const { return Wording[index / 2].description; }
+    const char* Name() const { return WordsOfBooster(Booster()).name; }
+    const char* Description() const { return WordsOfBooster(Booster()).description; }
     std::string Title() const { return fmt::format("{}x {}", Pack(), Name()); }
     std::string PackText() const { return fmt::format("x {}", Pack()); }
-    std::string Picture() const { return fmt::format("UI_ShopBooster{}", Booster()); }
-
-private:
-    struct Words {
-        const char *name, *description;
-    };
-    static constexpr std::array<Words, Count / 2> Wording{{
-        {"Super Cooker", "Food will not be overcooked."},
-        {"Double Earning", "Doubles your earned coins."},
-        {"Instant Cooker", "Food will be cooked instantly"},
-        {"Instant Serve", "Serve any one customer."},
-        {"Magic Serve", "Serve all the waiting customers."},
-    }};
+    std::string Picture() const { return BoosterPicture(Booster()); }
 };
 
 } // namespace brimvalo

@@ -1,6 +1,7 @@
 #include "screens/FlyIn.h"
 
 #include "core/SoundManager.h"
+#include "screens/Boosters.h"
 #include "screens/Glide.h"
 #include "screens/Wallet.h"
 
@@ -44,7 +45,7 @@ FlyIn FlyIn::Boosters(int booster, int amount) {
     return {.key = keys::Booster(booster),
             .amount = amount,
             .steps = 1,
-            .sprite = fmt::format("UI_ShopBooster{}", booster),
+            .sprite = BoosterPicture(booster),
             .iconSize = 150,
             .flightSeconds = 0.5f};
 }

@@ -95,9 +95,8 @@ void MainScreen::SettingOpen() const {
 }
 
 void MainScreen::SettingClose() const {
-    PlayTapSound();
     Time().timeScale = 1;
-    wiring.SettingPop.Close();
+    wiring.SettingPop.Dismiss();
 }
 
 void MainScreen::FreeCDOpen() const {

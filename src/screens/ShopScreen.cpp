@@ -10,11 +10,7 @@ namespace brimvalo {
 namespace {
 
 constexpr int SpendingAchievement = 10;
-
-void Dismiss(const Popup& popup) {
-    PlayTapSound();
-    popup.Close({.seconds = 0.5f});
-}
+constexpr float CloseSeconds = 0.5f;
 
 } // namespace
 
@@ -77,11 +73,11 @@ void ShopScreen::AskPopPurchase() {
     Settings().Add(keys::Diamonds, -price);
     CountForAchievements({SpendingAchievement}, price);
     ShowStocks();
-    object.Start(BumpDiamondText());
+    object.Start(UpdateText());
     AskPopClose();
 }
 
-Sequence ShopScreen::BumpDiamondText() const {
+Sequence ShopScreen::UpdateText() const {
     constexpr float HalfBump = 0.335f;
     wiring.DiamondText.Play("TP_TextUpdate");
     co_await WaitRealTime(HalfBump);
@@ -92,7 +88,7 @@ Sequence ShopScreen::BumpDiamondText() const {
 
 void ShopScreen::AskPopClose() {
     askedCard.reset();
-    Dismiss(wiring.AskPop);
+    wiring.AskPop.Dismiss(CloseSeconds);
 }
 
 void ShopScreen::NotEnoughDiamonds() {
@@ -109,7 +105,7 @@ void ShopScreen::PurchaseProceed() {
 }
 
 void ShopScreen::PurchaseClose() const {
-    Dismiss(wiring.PurchasePop);
+    wiring.PurchasePop.Dismiss(CloseSeconds);
 }
 
 void ShopScreen::InfoPopup(int id) const {
@@ -123,7 +119,7 @@ void ShopScreen::InfoPopup(int id) const {
 }
 
 void ShopScreen::InfoClose() const {
-    Dismiss(wiring.InfoPop);
+    wiring.InfoPop.Dismiss(CloseSeconds);
 }
 
 void ShopScreen::ShowReward(FreeReward::Id rewardID) {

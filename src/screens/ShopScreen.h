@@ -44,7 +44,8 @@ private:
     void PurchaseBoosters(BoosterCard card);
     void NotEnoughDiamonds();
     void ShowStocks() const;
-    Sequence BumpDiamondText() const;
+    // The diamond label swells, and shows the new balance as it shrinks again.
+    Sequence UpdateText() const;
     Sequence ClosePopup() const;
 
     Wiring wiring;

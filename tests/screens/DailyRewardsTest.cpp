@@ -80,7 +80,7 @@ TEST_F(DailyRewardsTest, TheTitleRearmsByCalendarDay) {
         SCOPED_TRACE(test.what);
         StoreClaim(test.year, test.month, test.day, 4);
         Open("MainScreen");
-        EXPECT_EQ(Shown("DReward/ActiveMark"), test.ready);
+        EXPECT_EQ(Shown("DReward/Badge"), test.ready);
         EXPECT_EQ(Stored("REWARDACTIVE"), test.ready);
         EXPECT_EQ(Stored("REWARD_DAY"), test.streakDay);
         EXPECT_EQ(Stored("REWARD_D"), test.day);
@@ -90,10 +90,10 @@ TEST_F(DailyRewardsTest, TheTitleRearmsByCalendarDay) {
 TEST_F(DailyRewardsTest, AClaimFarInTheFutureCostsOnlyToday) {
     StoreClaim(99999, 99, 99, 4);
     Open("MainScreen");
-    EXPECT_FALSE(Shown("DReward/ActiveMark"));
+    EXPECT_FALSE(Shown("DReward/Badge"));
     Driver().MoveClock(Day);
     Open("MainScreen");
-    EXPECT_TRUE(Shown("DReward/ActiveMark"));
+    EXPECT_TRUE(Shown("DReward/Badge"));
     EXPECT_EQ(Stored("REWARD_DAY"), 4);
 }
 

@@ -20,14 +20,14 @@ TEST_F(EnergyTest, ThePanelCountsDownToEachLife) {
     Enter(2, 0, 6);
     EXPECT_EQ(Text("LifeCount"), "3/5");
     EXPECT_EQ(Text("LifeTimer"), "+1 In 03:59");
-    EXPECT_TRUE(Shown("LifeCountPan/PlusIcon"));
+    EXPECT_TRUE(Shown("PlusIcon"));
 
     Driver().MoveClock(9 * 60);
     Wait(0.1f);
     EXPECT_EQ(Text("LifeCount"), "5/5");
     EXPECT_EQ(StoredText("LIFE_FILL_LAST"), "0");
     EXPECT_FALSE(Shown("LifeTimerPan"));
-    EXPECT_FALSE(Shown("LifeCountPan/PlusIcon"));
+    EXPECT_FALSE(Shown("PlusIcon"));
     Press("LifeCountPan");
     EXPECT_EQ(Text("MsgTitle"), "Energy Full");
     EXPECT_FALSE(Shown("EnrgyPopCanvas"));
@@ -70,8 +70,8 @@ TEST_F(EnergyTest, TheLastLifeIsPaidForOnceAndOnlyIfItIsMissing) {
         Press("LifeCountPan");
         EXPECT_FALSE(Shown("EDoubleBtn"));
         if (cameBack) Driver().MoveClock(5 * 60);
-        Tap("PurchaseEnergy_1");
-        Tap("PurchaseEnergy_1");
+        Tap("ESingleBtn");
+        Tap("ESingleBtn");
         Wait(0.7f);
         EXPECT_EQ(Stored("LIFECOUNT"), 5);
         EXPECT_EQ(Stored("DIAMONDCOUNT"), cameBack ? 10 : 5);

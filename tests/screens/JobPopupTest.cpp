@@ -128,6 +128,12 @@ TEST_F(JobPopupTest, TheHelpDisarmsAndAnEmptyStockLeadsToTheShop) {
     Tap("Booster2");
     EXPECT_EQ(Stored("ACTIVEBOOSTER_2"), 0);
     EXPECT_EQ(Sprite("PurchaseImg"), "UI_ShopBooster2");
+    Tap("HidePurchPop");
+    Press("PurchCallYes"); // Too late.
+    EXPECT_FALSE(Exists("ShopCanvas"));
+
+    Press("LevelBtn_1");
+    Tap("Booster2");
     Tap("PurchCallYes");
     EXPECT_TRUE(GlobalManager::SHOPENABLE);
     EXPECT_FALSE(Shown("TargetPopCanvas"));

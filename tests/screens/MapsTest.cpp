@@ -25,8 +25,8 @@ protected:
 };
 
 TEST_F(MapsTest, HousesAndBackButtonsLeadBetweenTheMaps) {
-    Visit("MainLevelScreen");
-    Tap("House_3");
+    Open("MainLevelScreen");
+    Tap("House_3"); // Through the opening fade.
     Tap("House_1"); // Too late.
     EXPECT_EQ(State("House_3"), "TapEffect");
     EXPECT_EQ(TimesPlayed("Sounds/PSnd1"), 1);
@@ -46,6 +46,27 @@ TEST_F(MapsTest, HousesAndBackButtonsLeadBetweenTheMaps) {
         Wait(1);
         EXPECT_EQ(SceneName(), scene);
     }
+}
+
+TEST_F(MapsTest, NothingOpensOnceTheLevelMapIsBeingLeft) {
+    Store("LIFECOUNT", 0);
+    Store("LIFE_FILL_LAST", std::to_string(Driver().system.LocalTicks()));
+    for (const char* control : {"CoinPanel", "DiamondPanel", "FreeCoin", "LifeCountPan", "LevelBtn_1"}) {
+        Visit("SubLevelScreen", 1);
+        Tap("BackCall");
+        Tap(control);
+        EXPECT_FALSE(Exists("ShopCanvas") || Exists("AdClose") || Shown("EnrgyPopCanvas")) << control;
+    }
+}
+
+TEST_F(MapsTest, TheShopCoversTheLevelMapAndItsCountersCatchUp) {
+    Visit("SubLevelScreen", 1);
+    Press("CoinPanel");
+    Tap("LevelBtn_1");
+    WatchAd("FreeCoin");
+    Press("CloseTrigger");
+    EXPECT_FALSE(Shown("TargetPopCanvas"));
+    EXPECT_EQ(Text("CoinCountLab"), "200");
 }
 
 TEST_F(MapsTest, ATapMaySlipByLessThanTwentyPixels) {
@@ -151,7 +172,10 @@ TEST_F(MapsTest, TheTrailShowsTheProgress) {
     Visit("SubLevelScreen", 10);
     EXPECT_EQ(State("LvlLines_13"), "SL_LineBlink");
     EXPECT_EQ(State("LevelBtn_15/Pumpkin"), "Idle");
-    EXPECT_FALSE(Exists("OpenHouse2_10"));
+    for (int house = 0; house < 10; ++house) {
+        EXPECT_EQ(Shown(fmt::format("OpenHouse_{}", house)), house == 9);
+        EXPECT_FALSE(Shown(fmt::format("OpenHouse2_{}", house)));
+    }
 }
 
 TEST_F(MapsTest, FreeRewardsArePaidAfterTheirAds) {

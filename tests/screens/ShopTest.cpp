@@ -69,7 +69,7 @@ TEST_F(ShopTest, FreeCoinsAreStoredAtOnceWhileTheLabelCountsUp) {
         EXPECT_EQ(Text("CoinText"), shown);
     }
     Press("InfoPopup_0");
-    EXPECT_EQ(Text("InfoText"), "Food will not be overcooked.");
+    EXPECT_EQ(Text("InfoPop/InfoText"), "Food will not be overcooked.");
     EXPECT_FALSE(Exists("CoinIcon"));
     Press("InfoClose");
     Tap("MakePurchase_21");

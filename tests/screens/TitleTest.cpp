@@ -51,9 +51,11 @@ TEST_F(TitleTest, SettingsPauseCoverPlayAndAreKept) {
     EXPECT_TRUE(Shown("VibrateTgl/Off"));
 }
 
-TEST_F(TitleTest, SettingsCannotFreezeASceneChange) {
+TEST_F(TitleTest, NothingInterruptsASceneChange) {
     Visit("MainScreen");
     Tap("Play");
+    Tap("OnNavigateRoute_4");
+    EXPECT_FALSE(Exists("ShopCanvas"));
     Press("OnButtonClick_3");
     EXPECT_EQ(SceneName(), "MainLevelScreen");
     EXPECT_FALSE(Paused());

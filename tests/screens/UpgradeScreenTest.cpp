@@ -82,7 +82,9 @@ TEST_F(UpgradeScreenTest, TooFewCoinsBuyNothingAndLeadToTheShop) {
     Enter(1, 99);
     Press("ShowUpAll");
     Press("EButton1");
-    Press("HideBuyPop");
+    Tap("HideBuyPop");
+    Press("ShowShop"); // Too late.
+    EXPECT_FALSE(Exists("ShopCanvas"));
     Press("Item_1");
     Press("Button");
     EXPECT_FALSE(Shown("UGPopCanvas"));

@@ -28,9 +28,9 @@ std::vector<SceneObject*> ObjectsFrom(SceneObject& top) {
 
 std::vector<SceneObject*> AllObjects() {
     std::vector<SceneObject*> found;
-    for (const auto& scene : Scenes().Loaded()) {
-        Gather(scene->world, found);
-        Gather(scene->canvas, found);
+    for (auto scene = Scenes().Loaded().rbegin(); scene != Scenes().Loaded().rend(); ++scene) {
+        Gather((*scene)->world, found);
+        Gather((*scene)->canvas, found);
     }
     return found;
 }

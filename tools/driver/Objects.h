@@ -7,6 +7,7 @@ namespace brimvalo {
 
 // The object and all below it, parents first.
 std::vector<SceneObject*> ObjectsFrom(SceneObject& top);
+// Those of an overlay come first, so that a name means the shop's object and not one that the shop covers.
 std::vector<SceneObject*> AllObjects();
 
 // `name` is the end of a path: "PExit", "Extra1/E1Count/Text". Of several matches the first that is shown wins.

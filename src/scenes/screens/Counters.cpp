@@ -16,7 +16,7 @@ Counter AddCounter(SceneObject& parent, const CounterSpec& spec) {
     label.Animate({.states = {{"TP_Text", clips::Still()}, {"TP_TextUpdate", swell.Then(swell.Reversed())}}});
     panel.Add({.name = "Icon", .at = {22 - half, 0}, .sprite = spec.icon, .fit = 48});
     if (spec.onClick) {
-        panel.Add({.name = "PlusIcon", .at = {half - 17, 0}, .sprite = "UI_Plus"});
+        panel.Add({.name = spec.plusName, .at = {half - 17, 0}, .sprite = "UI_Plus"});
         panel.tapArea = Box(spec.width, 60);
         panel.Attach<Button>(spec.onClick);
     }

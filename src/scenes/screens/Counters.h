@@ -10,6 +10,7 @@ struct CounterSpec {
     std::string icon;
     float width = 160;             // Icon and plus sign included.
     std::function<void()> onClick; // If given, the whole counter is a button, and shows a plus sign.
+    std::string plusName = "Plus";
 };
 
 struct Counter {

@@ -7,6 +7,7 @@
 #include "scenes/screens/Counters.h"
 #include "scenes/screens/Header.h"
 #include "scenes/widgets/Popups.h"
+#include "screens/Boosters.h"
 #include "screens/DailyRewards.h"
 
 #include <span>
@@ -22,7 +23,7 @@ struct Gift {
 std::vector<Gift> GiftsOf(const DailyStreak::DayReward& reward) {
     std::vector<Gift> gifts{{"UI_ShopCoins1", reward.coins}, {"UI_ShopDiamond1", reward.diamonds}};
     for (int booster = 1; const int amount : reward.boosters)
-        gifts.push_back({fmt::format("UI_ShopBooster{}", booster++), amount});
+        gifts.push_back({BoosterPicture(booster++), amount});
     std::erase_if(gifts, [](const Gift& gift) { return gift.amount == 0; });
     return gifts;
 }
@@ -77,7 +78,7 @@ SceneObject& AddBoosterCounter(SceneObject& screen, int booster) {
     return AddCounter(screen, {.name = fmt::format("B{}Panel", booster),
                                .labelName = fmt::format("B{}Text", booster),
                                .at = InHeader(1, 504 - 116 * static_cast<float>(booster)),
-                               .icon = fmt::format("UI_ShopBooster{}", booster),
+                               .icon = BoosterPicture(booster),
                                .width = 108})
         .label;
 }

@@ -62,7 +62,7 @@ Popup AddInfoPop(SceneObject& canvas, SceneObject& shop) {
     const CardPopup popup = AddPopup(canvas, {.name = "InfoPop",
                                               .backdrop = "InfoBG",
                                               .panel = "InfoPop",
-                                              .card = "InfoCard",
+                                              .card = "InfoPop",
                                               .size = {560, 370},
                                               .title = "",
                                               .titleName = "InfoTitle",

@@ -42,7 +42,7 @@ SceneObject& AddRoute(SceneObject& root, const std::string& name, MainScreen::Ro
     SceneObject& button = root.Add({.name = name, .at = at, .tapArea = Box(104, 112, {0, -6})});
     button.Attach<Button>([route] { MainScreen::OnNavigateRoute(route); });
     button
-        .Add({.name = "ActiveMark",
+        .Add({.name = route == MainScreen::ToAchievements ? "ActiveMark" : "Badge",
               .at = {38, 34},
               .scale = 1.25f,
               .sprite = "UI_Badge",

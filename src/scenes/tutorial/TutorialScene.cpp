@@ -4,6 +4,7 @@
 #include "scenes/kitchens/KitchenRoom.h"
 #include "scenes/kitchens/Table1.h"
 #include "scenes/level/Level.h"
+#include "scenes/widgets/Chef.h"
 #include "scenes/widgets/Look.h"
 #include "tutorial/Tutorial.h"
 
@@ -42,16 +43,7 @@ Guide AddGuide(SceneObject& canvas) {
     SceneObject& bubble = rig.Add({.name = "Tut_Popup", .at = {272, -78}, .sprite = "Tut_Speech"});
     bubble.Animate(Entrance("Tut_PopupIn", "Tut_Popup", PopIn(0.25f).With(SlideIn({-180, 50}, 0.25f))));
     SceneObject& text = bubble.Add({.name = "TutText", .text = "", .style = BodyText(300, 3, 27)});
-
-    rig.Add({.at = {-28, -18}, .sprite = "Tut_LadleArm", .loop = Swing(5, 2.2f)});
-    rig.Add({.at = {28, -18}, .rotation = 14, .sprite = "Tut_WavingArm", .loop = Swing(14, 0.9f)});
-    rig.Add({.sprite = "Tut_Body"});
-    SceneObject& head = rig.Add({.name = "Tut_Head", .loop = Swing(4, 2.2f).With(Bob({0, 2}, 1.1f))});
-    const Clip chatter =
-        Clip::Once(1.4f, [](float t) { return Pose{.offset = {0, -7 * std::abs(Direction(1260 * t).y)}}; });
-    SceneObject& jaw =
-        head.Add({.sprite = "Tut_Jaw"}).Animate({.states = {{"Idle", Still()}, {"Talk", chatter, "Idle"}}});
-    head.Add({.sprite = "Tut_Skull"});
+    SceneObject& jaw = AddChef(rig).jaw;
     return {spotlight, circle, hand, place, chef, jaw, bubble, text};
 }
 

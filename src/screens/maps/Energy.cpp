@@ -21,12 +21,12 @@ void Energy::OnFrame() {
     wiring.LifeCount.SetText(fmt::format("{}/{}", Lives::Count(), Lives::Most));
     wiring.PlusIcon.SetActive(refilling);
     wiring.LifeTimerPan.SetActive(refilling);
+    // The price falls as lives come back.
+    if (IsShown()) wiring.EnrgyPopCanvas.Find("EDoubleBtn/EButton1/Text").SetText(MissingLives() * DiamondsPerLife);
     if (!refilling) return;
 
     const int seconds = Lives::SecondsToNext();
     wiring.LifeTimer.SetText(fmt::format("+1 In {:02}:{:02}", seconds / 60, seconds % 60));
-    // The price falls as lives come back.
-    if (IsShown()) wiring.EnrgyPopCanvas.Find("EDoubleBtn/EButton1/Text").SetText(MissingLives() * DiamondsPerLife);
 }
 
 void Energy::EnergyPanCall() const {
@@ -56,12 +56,7 @@ void Energy::PurchaseEnergy(Offer offer) const {
     Credit(keys::Diamonds, -price);
     Lives::Add(lives);
     wiring.wallet.ShowBalances();
-    if (MissingLives() == 0) popup.Close();
-}
-
-void Energy::HideEnrgyPop() const {
-    PlayTapSound();
-    wiring.EnrgyPopCanvas.Close();
+    if (MissingLives() == 0) HideEnrgyPop();
 }
 
 } // namespace brimvalo

@@ -26,7 +26,7 @@ public:
 
     void EnergyPanCall() const;
     void PurchaseEnergy(Offer offer) const;
-    void HideEnrgyPop() const;
+    void HideEnrgyPop() const { wiring.EnrgyPopCanvas.Dismiss(); }
 
 private:
     Wiring wiring;

@@ -4,11 +4,14 @@
 #include "core/Progress.h"
 #include "core/SceneFadeTransition.h"
 #include "core/SoundManager.h"
+#include "screens/Boosters.h"
 #include "screens/Wallet.h"
 #include "screens/maps/JobCard.h"
 
 namespace brimvalo {
 namespace {
+
+constexpr int SuperCookerAchievement = 13; // Those of the other two follow it.
 
 // The first jobs of the game are left in peace.
 bool OffersUpgrades() {
@@ -24,7 +27,7 @@ bool IsTimeToUpgrade() {
 void StartJob() {
     for (const Booster booster : {SuperCooker, DoubleEarning, InstantCooker}) {
         if (!IsArmed(booster)) continue;
-        CountForAchievements({12 + booster});
+        CountForAchievements({SuperCookerAchievement + booster - SuperCooker});
         Credit(keys::Booster(booster), -1);
     }
     Settings().SetInt(keys::TimeToUpgrade, 0);
@@ -64,9 +67,8 @@ void JobPopup::SetTargetPop() {
 
 void JobPopup::HideTargetPop() {
     if (IsSettled()) return;
-    PlayTapSound();
     hints.Hide();
-    wiring.TargetPopCanvas.Close();
+    wiring.TargetPopCanvas.Dismiss();
 }
 
 void JobPopup::ShowHintPop(JobHints::Hint hint) {
@@ -89,7 +91,7 @@ void JobPopup::BoosterCall(int booster) {
 
     wiring.TargetPopCanvas.Hide();
     wiring.PurchPopCanvas.Open("UI_PopupOpen");
-    wiring.PurchPopCanvas.Find("PurchaseImg").SetSprite(fmt::format("UI_ShopBooster{}", booster));
+    wiring.PurchPopCanvas.Find("PurchaseImg").SetSprite(BoosterPicture(booster));
 }
 
 void JobPopup::PurchCallYes() const {
@@ -97,11 +99,6 @@ void JobPopup::PurchCallYes() const {
     PlayTapSound();
     wiring.PurchPopCanvas.Hide();
     OpenShop(3);
-}
-
-void JobPopup::HidePurchPop() const {
-    PlayTapSound();
-    wiring.PurchPopCanvas.Close();
 }
 
 void JobPopup::ShowBHPop() const {

@@ -29,7 +29,7 @@ public:
 
     void BoosterCall(int booster);
     void PurchCallYes() const;
-    void HidePurchPop() const;
+    void HidePurchPop() const { wiring.PurchPopCanvas.Dismiss(); }
     void ShowBHPop() const;
     void HideBHPop();
 

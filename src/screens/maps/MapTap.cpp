@@ -13,8 +13,10 @@ constexpr float DragPixels = 20;
 } // namespace
 
 SceneObject* MapTap::Poll(Scene& scene) {
-    if (Input().Pressed()) beganPos = Input().Position();
-    if (Input().overControl || Input().Touches().size() > 1 || IsLeavingScene()) beganPos.reset();
+    // The map can be seen through the opening curtain, which counts as a control.
+    if (Input().Pressed() && (!Input().overControl || SceneFadeTransition::instance->IsOpening()))
+        beganPos = Input().Position();
+    if (Input().Touches().size() > 1 || IsLeavingScene()) beganPos.reset();
     if (!Input().Released() || !beganPos) return nullptr;
 
     const Vec2 moved = Input().Position() - *std::exchange(beganPos, std::nullopt);

@@ -11,7 +11,13 @@ namespace brimvalo {
 
 void SubLevelScreen::OnStart() {
     Time().timeScale = 1;
-    wiring.camera.SetToCrntLevel(wiring.trail.ShowProgress(GlobalManager::TABLENO));
+    const int restaurant = GlobalManager::TABLENO;
+    wiring.OpenHouse[restaurant - 1]->SetActive(true);
+    if (restaurant < RestaurantCount) {
+        nextHouse = wiring.OpenHouse2[restaurant];
+        nextHouse->SetActive(true);
+    }
+    wiring.camera.SetToCrntLevel(wiring.trail.ShowProgress(restaurant));
 }
 
 void SubLevelScreen::OnFrame() {
@@ -20,8 +26,7 @@ void SubLevelScreen::OnFrame() {
     if (!tapped || IsBlocked()) return;
 
     if (const int level = wiring.trail.LevelOf(*tapped)) ChooseJob(level);
-    if (tapped == wiring.nextHouse)
-        EnterRestaurant(GlobalManager::TABLENO + 1, *tapped, "SL_HouseTapEfct", wiring.BatPar);
+    if (tapped == nextHouse) EnterRestaurant(GlobalManager::TABLENO + 1, *tapped, "SL_HouseTapEfct", wiring.BatPar);
 }
 
 void SubLevelScreen::BackCall() {

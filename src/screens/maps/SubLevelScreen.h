@@ -11,9 +11,11 @@ namespace brimvalo {
 // The level map of one restaurant, where a tap on a level chooses its next job. Every level can be played.
 class SubLevelScreen : public Script {
 public:
+    using Houses = std::array<SceneObject*, RestaurantCount>; // From restaurant 1 on.
+
     struct Wiring {
         LevelTrail trail;
-        SceneObject* nextHouse; // The last restaurant has none.
+        Houses OpenHouse, OpenHouse2; // At the start of the trail, and at its end, where they can be tapped.
         SceneObject& BatPar;
         LevelScreenCamController& camera;
         Energy& energy;
@@ -33,6 +35,7 @@ private:
 
     Wiring wiring;
     MapTap tap;
+    SceneObject* nextHouse = nullptr; // The last restaurant has none.
 };
 
 } // namespace brimvalo

@@ -52,10 +52,7 @@ void UpgradeScreen::ShowValues() const {
 
 void UpgradeScreen::PurchaseCall() const {
     if (wiring.UGPopCanvas.IsClosing()) return;
-    Conclude(wiring.UGPopCanvas, upgrades.BuyStep(CrntItem), [this] {
-        wiring.shelf.Sparkle(CrntItem);
-        wiring.shelf.Bump(CrntItem);
-    });
+    Conclude(wiring.UGPopCanvas, upgrades.BuyStep(CrntItem), [this] { wiring.shelf.ShowUpgradeEffect(CrntItem); });
 }
 
 void UpgradeScreen::ShowUpAll() const {
@@ -84,11 +81,6 @@ void UpgradeScreen::Conclude(const Popup& popup, bool bought, std::function<void
         PlayEffect("Sounds/UG_UpgradeSFX");
         cheer();
     }});
-}
-
-void UpgradeScreen::Dismiss(const Popup& popup) {
-    PlayTapSound();
-    popup.Close();
 }
 
 void UpgradeScreen::ShowShop() const {

@@ -22,20 +22,19 @@ public:
 
     void SetUpgradePop(int item);
     void PurchaseCall() const;
-    void HideUpgradePop() const { Dismiss(wiring.UGPopCanvas); }
+    void HideUpgradePop() const { wiring.UGPopCanvas.Dismiss(); }
 
     void ShowUpAll() const;
     void PuchAllCall() const;
-    void HideUpAll() const { Dismiss(wiring.UpAllCanvas); }
+    void HideUpAll() const { wiring.UpAllCanvas.Dismiss(); }
 
     void ShowShop() const;
-    void HideBuyPop() const { Dismiss(wiring.BuyPopCanvas); }
+    void HideBuyPop() const { wiring.BuyPopCanvas.Dismiss(); }
 
     static void OpenShop();
     static void BackCall();
 
 private:
-    static void Dismiss(const Popup& popup);
     void ShowValues() const;
     // Closes the pop-up that sold something and then cheers, or puts the offer of more coins in its place.
     void Conclude(const Popup& popup, bool bought, std::function<void()> cheer) const;

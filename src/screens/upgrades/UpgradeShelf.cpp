@@ -51,6 +51,11 @@ void UpgradeShelf::Sparkle(int item) const {
     UGBtn(item).Find("UGPar/Particle System").particles->Play();
 }
 
+void UpgradeShelf::ShowUpgradeEffect(int item) const {
+    Sparkle(item);
+    UGItem(item).Play("Upgraded");
+}
+
 SceneObject& UpgradeShelf::UGItem(int item) const {
     return object.Find(fmt::format("UpgrdItem/Item_{}", item));
 }

@@ -22,7 +22,8 @@ public:
     // Brings every item's price and stars up to date.
     void ShowLevels() const;
     void Sparkle(int item) const;
-    void Bump(int item) const { UGItem(item).Play("Upgraded"); }
+    // The sparkle, and a swell of the item's card.
+    void ShowUpgradeEffect(int item) const;
 
     SceneObject& UGItem(int item) const;
 

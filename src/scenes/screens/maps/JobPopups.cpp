@@ -1,22 +1,19 @@
 #include "scenes/screens/ShopOffer.h"
 #include "scenes/screens/maps/LevelMap.h"
 #include "scenes/widgets/Buttons.h"
+#include "scenes/widgets/Chef.h"
+#include "screens/Boosters.h"
 
 namespace brimvalo {
 namespace {
 
-// The skeleton chef, facing the card. To urge an upgrade he puts on his goggles and holds up a sign.
-void AddChef(SceneObject& parent, const char* name, bool urging) {
-    SceneObject& chef = parent.Add({.name = name, .flipped = true, .loop = clips::Bob({0, 2}, 1.8f)});
-    chef.Add({.at = {-30, -16}, .sprite = "Tut_LadleArm", .loop = clips::Swing(4, 1.8f)});
-    SceneObject& arm = chef.Add({.name = "Arm", .at = {30, -16}, .loop = clips::Swing(urging ? 7 : 14, 0.9f)});
-    if (urging) arm.Add({.sprite = "SL_UpgradeSign"});
-    arm.Add({.sprite = "Tut_WavingArm"});
-    chef.Add({.sprite = "Tut_Body"});
-    SceneObject& head = chef.Add({.name = "Head", .loop = clips::Swing(3, 3.6f)});
-    head.Add({.sprite = "Tut_Jaw", .loop = clips::Bob({0, 1.5f}, 0.9f)});
-    head.Add({.sprite = "Tut_Skull"});
-    if (urging) head.Add({.sprite = "SL_Goggles"});
+// The chef twice over, facing the card: as usual, and in goggles with a sign that urges an upgrade.
+void AddChefs(SceneObject& panel) {
+    SceneObject& place = panel.Add({.name = "SkeletonH1", .at = {-334, -176}, .scale = 0.8f});
+    AddChef(place.Add({.name = "SkeletonH21", .flipped = true}));
+    const Chef urging = AddChef(place.Add({.name = "SkeletonH22", .flipped = true}), 7);
+    urging.hand.Add({.sprite = "SL_UpgradeSign"});
+    urging.head.Add({.sprite = "SL_Goggles"});
 }
 
 SceneObject& AddHintBubble(SceneObject& parent) {
@@ -26,14 +23,9 @@ SceneObject& AddHintBubble(SceneObject& parent) {
 }
 
 void FillBoosterHelp(const CardPopup& help, JobPopup& job) {
-    constexpr std::pair<const char*, const char*> Boosters[]{
-        {"Super Cooker", "Food never burns."},
-        {"Double Earning", "Every dish pays twice its price."},
-        {"Instant Cooker", "Everything cooks at once."},
-    };
-    int booster = 0;
-    for (const auto& [name, effect] : Boosters) {
-        const float y = 108 - 118 * static_cast<float>(booster++);
+    for (int booster = 1; booster <= JobPopup::Boosters; ++booster) {
+        const auto [name, effect] = WordsOfBooster(booster);
+        const float y = 108 - 118 * static_cast<float>(booster - 1);
         SceneObject& row = help.card.Add({.at = {0, y}, .sprite = "UI_Well", .size = {480, 108}});
         row.Add({.at = {-180, 2}, .scale = 1.35f, .sprite = fmt::format("UI_Booster{}", booster)});
         row.Add({.name = "Name", .at = {50, 20}, .text = name, .style = {.size = 32, .color = colors::Gold}});
@@ -89,9 +81,7 @@ JobPopup& AddJobPopups(SceneObject& canvas) {
                                                    .size = {610, 424},
                                                    .title = "Time to Upgrade!"});
 
-    SceneObject& chef = target.panel->Add({.name = "SkeletonH1", .at = {-334, -176}, .scale = 0.8f});
-    AddChef(chef, "SkeletonH21", false);
-    AddChef(chef, "SkeletonH22", true);
+    AddChefs(*target.panel);
     auto& job =
         target.root->Attach<JobPopup>(JobPopup::Wiring{target, help, prompt, suggestion, AddHintBubble(*target.root)});
 

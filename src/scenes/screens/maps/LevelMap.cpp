@@ -41,6 +41,16 @@ void Dress(SceneObject& map, int restaurant) {
     AddNightAir(map, {Land.min, {Land.max.x, 40}});
 }
 
+// Every restaurant's house on the same spot, hidden.
+SubLevelScreen::Houses AddHouses(SceneObject& map, const char* name, Vec2 at, float scale, const char* tapState) {
+    SubLevelScreen::Houses houses;
+    for (int index = 0; index < RestaurantCount; ++index) {
+        houses[index] = &AddHouse(map, {index + 1, fmt::format("{}_{}", name, index), at, scale, tapState});
+        houses[index]->SetActive(false);
+    }
+    return houses;
+}
+
 } // namespace
 
 void BuildSubLevelScreen(Scene& scene) {
@@ -50,20 +60,17 @@ void BuildSubLevelScreen(Scene& scene) {
 
     SceneObject& map = scene.world.Add({.name = "BG"});
     Dress(map, restaurant);
-    AddHouse(map, {restaurant, fmt::format("OpenHouse_{}", restaurant - 1), {-870, -16}, 0.92f, ""});
-    SceneObject* nextHouse = nullptr;
-    if (restaurant < RestaurantCount)
-        nextHouse = &AddHouse(
-            map, {restaurant + 1, fmt::format("OpenHouse2_{}", restaurant), {780, 4}, 0.8f, "SL_HouseTapEfct"});
-    else
+    const auto houses = AddHouses(map, "OpenHouse", {-870, -16}, 0.92f, "");
+    const auto nextHouses = AddHouses(map, "OpenHouse2", {780, 4}, 0.8f, "SL_HouseTapEfct");
+    if (restaurant == RestaurantCount)
         AddProps(map, {{"Tall10", {730, 10}, 1.2f}, {"Low10", {785, 4}, 1.3f}, {"Tall10", {850, 14}}});
 
     AddBackButton(scene.canvas, SubLevelScreen::BackCall);
     auto& camera = map.Attach<LevelScreenCamController>(Land);
     Energy& energy = AddEnergy(scene.canvas, AddMapWallet(scene.canvas));
     scene.world.Add({.name = "SubLevelScreen"})
-        .Attach<SubLevelScreen>(SubLevelScreen::Wiring{AddLevelTrail(map), nextHouse, AddStartledBats(map), camera,
-                                                       energy, AddJobPopups(scene.canvas)});
+        .Attach<SubLevelScreen>(SubLevelScreen::Wiring{AddLevelTrail(map), houses, nextHouses, AddStartledBats(map),
+                                                       camera, energy, AddJobPopups(scene.canvas)});
     AddOverlays(scene);
 }
 

@@ -35,17 +35,18 @@ void AddWingedHeart(SceneObject& card, Vec2 at) {
     heart.Add({.sprite = "SL_Heart", .loop = clips::Squash(0.08f, 0.4f).Every(1)});
 }
 
-// A well that shows the lives on offer, over the button with their price.
+// A well that shows the lives on offer, over the button with their price. The whole well takes the tap.
 void AddOffer(SceneObject& group, const Energy& energy, Energy::Offer offer, const char* name, float x) {
     const bool one = offer == Energy::OneLife;
     SceneObject& well = group.Add({.at = {x, 22}, .sprite = "UI_Well", .size = {204, 160}});
     well.Add({.at = {-46, 38}, .sprite = "UI_Life", .fit = 52});
     well.Add({.name = "Lives", .at = {28, 38}, .text = one ? "+1" : "Full", .style = {.size = 38}});
-    AddButton(group, {.name = name,
-                      .at = {x, -12},
-                      .icon = "UI_Diamond",
-                      .text = std::to_string(Energy::DiamondsPerLife * (one ? 1 : Lives::Most)),
-                      .onClick = [&energy, offer] { energy.PurchaseEnergy(offer); }});
+    SceneObject& button = AddButton(group, {.name = name,
+                                            .at = {x, -12},
+                                            .icon = "UI_Diamond",
+                                            .text = std::to_string(Energy::DiamondsPerLife * (one ? 1 : Lives::Most)),
+                                            .onClick = [&energy, offer] { energy.PurchaseEnergy(offer); }});
+    button.tapArea = Box(well.size.x, well.size.y, well.position - button.position);
 }
 
 } // namespace
@@ -71,7 +72,8 @@ Energy& AddEnergy(SceneObject& canvas, const MapWallet& wallet) {
     SceneObject& timer = timerPan.Add(
         {.name = "LifeTimer", .at = {0, -2}, .text = "", .style = {.size = 20, .color = colors::Gold, .width = 106}});
     // Its button is bound below, once there is something to call.
-    const Counter lives = AddCounter(canvas, {"LifeCountPan", "LifeCount", CounterPlace(0), "UI_Life", 170, [] {}});
+    const Counter lives =
+        AddCounter(canvas, {"LifeCountPan", "LifeCount", CounterPlace(0), "UI_Life", 170, [] {}, "PlusIcon"});
     const CardPopup popup = AddPopup(canvas, {.name = "EnrgyPopCanvas",
                                               .backdrop = "EnergyBG",
                                               .panel = "EnergyPopS",

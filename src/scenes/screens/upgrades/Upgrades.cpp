@@ -68,7 +68,7 @@ void BuildUpgradeScreen(Scene& scene) {
     AddBackButton(canvas, UpgradeScreen::BackCall);
     AddRibbon(canvas, AtEdge({0, 1}, {0, 48}), "Heading", "Upgrades", 200);
     const Counter coins =
-        AddCounter(canvas, {"CoinPanel", "CoinPanLab", InHeader(1, 116), "UI_Coin", 190, UpgradeScreen::OpenShop});
+        AddCounter(canvas, {"OpenShop", "CoinPanLab", InHeader(1, 116), "UI_Coin", 190, UpgradeScreen::OpenShop});
 
     SceneObject& setup = canvas.Add({.name = fmt::format("TableSetup_{}", upgrades.restaurant)});
     auto& shelf = setup.Attach<UpgradeShelf>(upgrades);
