@@ -32,8 +32,8 @@ public:
         OrderPlan orders;
         std::optional<float> CustWaitTime; // Seconds of patience; without any, the bar stays full.
         bool leaveUnserved = true;         // When patience runs out.
-        bool audible = true;
-        int unblinkingCharacter = 0;
+        bool audible = true;               // Bubbles pop, and customers grumble and cheer.
+        std::optional<int> unblinkingCharacter;
     };
 
     CustomerFlow(SceneObject& object, Wiring wiring, Rules rules);

@@ -32,12 +32,12 @@ int PatienceBonus(int level, float patience) {
 } // namespace
 
 OrderManager::OrderManager(SceneObject& object, Wiring wiring, TablePopupManager& popups)
-    : CustomerFlow(object, std::move(wiring), RulesOfCurrentJob()), SingleInstance(this), popups(popups) {}
+    : CustomerFlow(object, std::move(wiring), RulesOfCurrentJob()), popups(popups) {}
 
 void OrderManager::StartTable(float popupSeconds, std::function<void()> whenPlaying) {
     onPlay = std::move(whenPlaying);
     if (CheckTime(job.type)) UpdateTimerCount(job.seconds);
-    popups.ShowTarget();
+    popups.ShowTarget(job);
     targetPopup = object.Start(CommonClass::ChangeTagRealTime(popupSeconds, [this] { BeginPlay(); }));
 }
 
@@ -104,19 +104,21 @@ void OrderManager::Judge(SecondChance offer) {
 void OrderManager::ShowSecondChancePop(SecondChance offer) {
     if (!popups.IsJobOpen()) return;
     Settings().SetInt(keys::TimeToUpgrade, 1);
-    popups.OfferSecondChance(offer, takings.CoinsEarned, [this, offer] { GoOn(offer); });
+    popups.OfferSecondChance(offer, {.bought = [this, offer] { GoOn(offer); },
+                                     .declined = [this] { popups.ShowLevelFailed(takings.CoinsEarned / 2); }});
 }
 
 void OrderManager::GoOn(SecondChance bought) {
-    if (bought == SecondChance::OutOfCustomers) {
-        outOfCustomers = false;
-        ChangeCustCount(BoughtCustomers);
-        object.Start(SetCutomer());
-        return;
-    }
+    if (bought == SecondChance::OutOfCustomers) return ChangeTotalCust();
     if (CheckTime(job.type)) UpdateTimerCount(BoughtSeconds);
     // The last customer left just as the offer was made, and the verdict had to wait for the answer.
     if (outOfCustomers) Judge(SecondChance::OutOfCustomers);
+}
+
+void OrderManager::ChangeTotalCust() {
+    outOfCustomers = false;
+    ChangeCustCount(BoughtCustomers);
+    object.Start(SetCutomer());
 }
 
 void OrderManager::SetLevelComp() {

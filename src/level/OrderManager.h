@@ -6,7 +6,7 @@
 namespace brimvalo {
 
 // The customers of a real job, and its rules: the target, the clock, what is forbidden, and what a win stores.
-class OrderManager : public CustomerFlow, public SingleInstance<OrderManager> {
+class OrderManager : public CustomerFlow {
 public:
     OrderManager(SceneObject& object, Wiring wiring, TablePopupManager& popups);
 
@@ -21,12 +21,14 @@ private:
     void OnLastCustomerLeaving() override;
 
     void BeginPlay();
+    // Starts the clock afresh, whatever was left on it.
     void UpdateTimerCount(int seconds);
     Sequence Timer(int seconds);
     // Wins the job if its target is met, and else makes that offer.
     void Judge(SecondChance offer);
     void ShowSecondChancePop(SecondChance offer);
     void GoOn(SecondChance bought);
+    void ChangeTotalCust();
     void SetLevelComp();
 
     TablePopupManager& popups;

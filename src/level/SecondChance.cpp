@@ -25,10 +25,9 @@ constexpr Wording Wordings[] = {
 
 } // namespace
 
-void TablePopupManager::OfferSecondChance(SecondChance offer, int coinsEarned, std::function<void()> whenBought) {
+void TablePopupManager::OfferSecondChance(SecondChance offer, Answers whenAnswered) {
     standing = Standing::Offered;
-    consolation = coinsEarned / 2;
-    onBought = std::move(whenBought);
+    answers = std::move(whenAnswered);
     const Wording& wording = Wordings[static_cast<int>(offer)];
     wiring.CustLeft.Find("CLTitle").SetText(wording.title);
     wiring.CustLeft.Find("CLText").SetText(wording.text);
@@ -63,7 +62,7 @@ bool TablePopupManager::Pay(const char* wallet, int price, std::string_view curr
     standing = Standing::Open;
     Resume();
     // Taken out first, since going on may lead straight to the next offer.
-    std::exchange(onBought, {})();
+    std::exchange(answers, {}).bought();
     return true;
 }
 
@@ -80,9 +79,13 @@ void TablePopupManager::PurchasePopNoBtn() {
 }
 
 void TablePopupManager::CustLeftCloseBtn() {
-    standing = Standing::Decided;
-    coinsDue = consolation;
     PlayTapSound();
+    answers.declined();
+}
+
+void TablePopupManager::ShowLevelFailed(int coins) {
+    standing = Standing::Decided;
+    coinsDue = coins;
     Show(wiring.LFail, {{"Rewards", "SettingTgl5"}, {"LFNext", "UI_PBtnS2In"}});
     PlayEffect("Sounds/GameOver");
     wiring.LFail.Find("Rewards/LFCoinsText").SetText(coinsDue);

@@ -43,10 +43,10 @@ void TablePopupManager::Resume() {
     Time().timeScale = 1;
 }
 
-void TablePopupManager::ShowTarget() {
+void TablePopupManager::ShowTarget(const JobDesign& job) {
     PauseBehind(wiring.Target);
     PlayEffect("Sounds/EntrySFX");
-    wiring.panel.SetTarget(*wiring.Target.panel);
+    wiring.panel.SetTarget(job, *wiring.Target.panel);
     wiring.Target.panel->Play("UI_Popup");
 }
 

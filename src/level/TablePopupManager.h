@@ -21,6 +21,11 @@ public:
         const TopPanelManager& panel;
     };
 
+    // What follows a second chance.
+    struct Answers {
+        std::function<void()> bought, declined;
+    };
+
     TablePopupManager(SceneObject& object, const Wiring& wiring) : Script(object), wiring(wiring) {}
 
     void OnStart() override { wiring.toggles.Connect(); }
@@ -29,10 +34,11 @@ public:
     // False once the job is won, failed or quit, and while a second chance awaits its answer.
     bool IsJobOpen() const { return standing == Standing::Open; }
 
-    void ShowTarget();
+    void ShowTarget(const JobDesign& job);
     // Hides the pop-up and lets the game run.
     void Resume();
-    void OfferSecondChance(SecondChance offer, int coinsEarned, std::function<void()> onBought);
+    void OfferSecondChance(SecondChance offer, Answers answers);
+    void ShowLevelFailed(int coins);
     void ShowLevelComplete(int stars, int coins);
 
     void BackBtn();
@@ -63,6 +69,7 @@ private:
     void PauseBehind(const Popup& popup);
     void HideShown();
     void ShowSecondChance();
+    // Buys the second chance, or leads to the shop if the wallet is short. True if it was bought.
     bool Pay(const char* wallet, int price, std::string_view currency, std::string_view sprite);
     void DoubleReward();
     // Pays what the pop-up has promised, and goes back to the level map.
@@ -71,8 +78,7 @@ private:
     Wiring wiring;
     const Popup* shown = nullptr;
     Standing standing = Standing::Open;
-    std::function<void()> onBought;
-    int consolation = 0; // The coins that declining the offer pays.
+    Answers answers;
     int coinsDue = 0, diamondsDue = 0;
     bool CSTLEFTFLAG = false; // The shop was opened to afford a second chance.
 };

@@ -37,6 +37,10 @@ Sequence Takings::Fly(int seat, Vec2 from) {
     reward.Remove();
 
     if (serve) ++ServeCnt;
+    UpdateTopPanel(seat);
+}
+
+void Takings::UpdateTopPanel(int seat) {
     CoinsEarned += std::exchange(OrderEarned[seat], 0);
     panel.SetProgCount(Progress());
 }

@@ -31,6 +31,8 @@ public:
 
 private:
     Sequence Fly(int seat, Vec2 from);
+    // Counts the seat's coins, and shows the progress.
+    void UpdateTopPanel(int seat);
 
     Wiring wiring;
     const TopPanelManager& panel;

@@ -89,9 +89,8 @@ void TopPanelManager::ShowStocks() const {
     object.Find("Extra2/E2Count/Text").SetText(Settings().GetInt(keys::Booster(MagicServe)));
 }
 
-void TopPanelManager::SetTarget(SceneObject& targetPanel) const {
+void TopPanelManager::SetTarget(const JobDesign& job, SceneObject& targetPanel) const {
     ShowArmedBoosters();
-    const JobDesign job = CurrentJob();
     const std::optional<Ban> ban = BanOf(job.type);
     if (!ban) return ShowCountTarget(targetPanel.Find("TargetT1"), wiring.PanelIcon, job);
     ShowBanTarget(targetPanel.Find("TargetT2"), *ban, job.target);

@@ -32,7 +32,7 @@ public:
     void ShowStocks() const;
 
     // Shows the job's target and armed boosters here, and spells the target out in the target pop-up's panel.
-    void SetTarget(SceneObject& targetPanel) const;
+    void SetTarget(const JobDesign& job, SceneObject& targetPanel) const;
 
 private:
     void ShowArmedBoosters() const;

@@ -90,6 +90,26 @@ TEST_F(CustomersTest, OrdersComeInTheSizesOfTheJob) {
     EXPECT_TRUE(!hard.contains(1) && hard.contains(2) && hard.contains(3));
 }
 
+TEST_F(CustomersTest, EachCharacterCheersInItsOwnVoiceAndAllButTheWitchBlink) {
+    Play(14, 1);
+    std::set<char> girls, blinkers;
+    for (int arrival = 0; arrival < 9; ++arrival) {
+        const int seat = arrival % 3 + 1;
+        WaitUntil([&] { return Waits(seat); });
+        const std::string who = CustomersOf(seat).at(0)->name;
+        for (int frame = 0; frame < FramesOf(2.2f); ++frame) {
+            Driver().Step();
+            if (Shown(who + "_EyeBlink")) blinkers.insert(who.back());
+        }
+        Tap("Extra1");
+        Wait(0.6f);
+        for (const std::string& sound : TakeSounds())
+            if (sound.starts_with("Sounds/HappyGSFX_")) girls.insert(who.back());
+    }
+    EXPECT_EQ(std::string(girls.begin(), girls.end()), "1268");
+    EXPECT_EQ(std::string(blinkers.begin(), blinkers.end()), "23456789");
+}
+
 TEST_F(CustomersTest, AllNineCharactersComeBeforeOneReturns) {
     Play(14, 1);
     std::vector<std::string> names;

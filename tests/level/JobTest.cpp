@@ -1,4 +1,5 @@
 #include "LevelTest.h"
+#include "level/TopPanelManager.h"
 
 namespace brimvalo {
 namespace {
@@ -26,6 +27,18 @@ TEST_F(JobTest, TheTargetPopupSpellsOutTheJob) {
     }
 }
 
+TEST_F(JobTest, TheTargetPopupHasRoomForTwoRules) {
+    Open("Table1", 1, 7, 3);
+    EXPECT_FALSE(Shown("TargetPanel/TargetT2/TargetT2Text3"));
+    // No job has two rules yet, so the test makes one up.
+    TopPanelManager::instance->SetTarget({.type = TargetTypes::GarbageOvercook}, Object("TargetPanel"));
+    EXPECT_TRUE(Shown("TargetT2Text3"));
+    EXPECT_EQ(Text("TargetT2Text2"), "Don't throw any food in dustbin");
+    EXPECT_EQ(Text("TargetT2Text3"), "No food should get burnt");
+    EXPECT_EQ(Sprite("TargetT2Icon2"), "UI_BTarget26");
+    EXPECT_EQ(Sprite("TopPanel/Target"), "UI_Sheet_121");
+}
+
 TEST_F(JobTest, ATapClosesTheTargetPopupWhoseTimeoutThenCannotEndAPause) {
     Store("ACTIVEBOOSTER_3", 1);
     Open("Table1", 1, 9, 1);
@@ -34,8 +47,8 @@ TEST_F(JobTest, ATapClosesTheTargetPopupWhoseTimeoutThenCannotEndAPause) {
     Wait(1);
     EXPECT_EQ(Text("TimeCount"), "90");
 
-    Tap("TargetCard");
-    EXPECT_FALSE(Paused() || Shown("TargetCard"));
+    Tap("TargetPanel");
+    EXPECT_FALSE(Paused() || Shown("TargetPanel"));
     Wait(1);
     Tap("BackBtn");
     Wait(5);
@@ -54,7 +67,7 @@ TEST_F(JobTest, AWinIsStoredAtOnceAndPaidByItsButton) {
                 coins += dish == "T1_CustItem1" ? 5 : 6;
         }
         ASSERT_TRUE(Shown("LComp"));
-        EXPECT_EQ(Text("CoinText"), std::to_string(coins));
+        EXPECT_EQ(Text("LComp/Rewards/CoinS/CoinText"), std::to_string(coins));
         EXPECT_EQ(Stored("STAR_COUNT_1"), wins);
         EXPECT_EQ(Stored("LEVEL_LOCK_2"), 1);
         EXPECT_EQ(Achievement(8), 1);
@@ -69,6 +82,14 @@ TEST_F(JobTest, AWinIsStoredAtOnceAndPaidByItsButton) {
         EXPECT_EQ(Stored("DIAMONDCOUNT"), 5 + 3 * wins);
         EXPECT_EQ(Stored("LIFECOUNT"), 5);
     }
+}
+
+TEST_F(JobTest, ALevelNeverCountsMoreThanThreeWins) {
+    Store("STAR_COUNT_1", 3);
+    Play(1, 1);
+    ServeAt(1);
+    ASSERT_TRUE(Shown("LComp"));
+    EXPECT_EQ(Stored("STAR_COUNT_1"), 3);
 }
 
 TEST_F(JobTest, PatienceDecidesTheStarsAndTheBonus) {
@@ -131,6 +152,17 @@ TEST_F(JobTest, PausingStopsTheGameAndQuittingCostsOneLife) {
     WaitForLevelMap();
     EXPECT_EQ(Stored("LIFECOUNT"), 4);
     EXPECT_EQ(Stored("COINCOUNT"), 100);
+}
+
+TEST_F(JobTest, AnOfferMadeInTheFrameOfAPauseTakesItsPlace) {
+    Play(6, 1);
+    WaitUntil([&] { return Text("TimeCount") == "1"; });
+    Wait(1 - 2 * FrameSeconds);
+    TakeSounds();
+    Tap("BackBtn");
+    ASSERT_EQ(TimesPlayed("Sounds/ZoomInSFX"), 2);
+    EXPECT_TRUE(Shown("CustLeft") && Paused());
+    EXPECT_FALSE(Shown("Pause"));
 }
 
 TEST_F(JobTest, TheTimerCannotWinAJobThatWasJustQuit) {

@@ -66,7 +66,7 @@ void AddReward(SceneObject& rewards, const std::string& name, float x, const cha
 } // namespace
 
 Popup AddLevelComplete(SceneObject& parent) {
-    const Popup popup = AddBarePopup(parent, {.name = "LComp", .backdrop = "LCompBG", .panel = "LCompPopS"});
+    const Popup popup = AddBarePopup(parent, {.name = "LevelComplete", .backdrop = "LCompBG", .panel = "LComp"});
     AddConfetti(*popup.backdrop);
     SceneObject& panel = *popup.panel;
     panel.Add({.at = {0, 130}, .scale = 2, .sprite = "UI_Rays", .loop = clips::Spin(24)});

@@ -9,15 +9,13 @@ void AddAmount(SceneObject& page, const char* name, Vec2 at) {
         .Add({.name = "Text", .at = {62, 0}, .text = "", .style = {.size = 58, .align = Align::Left, .width = 130}});
 }
 
-void AddCountPage(SceneObject& card) {
-    SceneObject& page = card.Add({.name = "TargetT1", .active = false});
+void LayOutCountPage(SceneObject& page) {
     page.Add({.at = {0, 26}, .sprite = "UI_Well", .size = {330, 140}});
     AddAmount(page, "TargetT1Icon2", {-62, 26});
     page.Add({.name = "TargetT1Text", .at = {0, -88}, .text = "", .style = BodyText(480, 1, 34)});
 }
 
-void AddBanPage(SceneObject& card) {
-    SceneObject& page = card.Add({.name = "TargetT2", .active = false});
+void LayOutBanPage(SceneObject& page) {
     page.Add({.at = {-84, 36}, .sprite = "UI_Well", .size = {304, 128}});
     page.Add({.at = {160, 36}, .sprite = "UI_Well", .size = {152, 128}});
     AddAmount(page, "TargetT2Icon1", {-164, 36});
@@ -37,8 +35,8 @@ Popup AddTargetPopup(SceneObject& parent) {
                                               .title = "Target"});
     // The press that sends it away goes on to the kitchen.
     popup.backdrop->tapArea = {};
-    AddCountPage(popup.card);
-    AddBanPage(popup.card);
+    LayOutCountPage(popup.panel->Add({.name = "TargetT1", .at = popup.card.position, .active = false}));
+    LayOutBanPage(popup.panel->Add({.name = "TargetT2", .at = popup.card.position, .active = false}));
     return popup;
 }
 
