@@ -90,6 +90,18 @@ TEST_F(CustomersTest, OrdersComeInTheSizesOfTheJob) {
     EXPECT_TRUE(!hard.contains(1) && hard.contains(2) && hard.contains(3));
 }
 
+TEST_F(CustomersTest, BeginnersAreAskedForToastTwiceAsOftenAsForCoffee) {
+    std::map<std::string, float> dishes;
+    for (int round = 0; round < 30; ++round) {
+        Play(2, 3);
+        for (const auto& order : ServeAt(1))
+            for (const auto& dish : order)
+                ++dishes[dish];
+    }
+    EXPECT_EQ(dishes.size(), 2u);
+    EXPECT_NEAR(dishes["T1_CustItem1"] / dishes["T1_CustItem6"], 2, 0.6f);
+}
+
 TEST_F(CustomersTest, EachCharacterCheersInItsOwnVoiceAndAllButTheWitchBlink) {
     Play(14, 1);
     std::set<char> girls, blinkers;

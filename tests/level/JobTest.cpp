@@ -154,6 +154,27 @@ TEST_F(JobTest, PausingStopsTheGameAndQuittingCostsOneLife) {
     EXPECT_EQ(Stored("COINCOUNT"), 100);
 }
 
+TEST_F(JobTest, QuittingFirstGivesBackTheLivesThatAreDue) {
+    const auto quitWithTwoLives = [&](const std::string& periodStart) {
+        Play(1, 1);
+        Store("LIFECOUNT", 2);
+        Store("LIFE_FILL_LAST", periodStart);
+        Wait(0.5f);
+        for (const char* button : {"BackBtn", "PExit", "EYes"})
+            Tap(button);
+        WaitForLevelMap();
+    };
+    constexpr std::int64_t Minute = 600'000'000;
+    const std::int64_t start = Driver().system.LocalTicks() - 12 * Minute;
+    quitWithTwoLives(std::to_string(start));
+    EXPECT_EQ(Stored("LIFECOUNT"), 3);
+    EXPECT_EQ(StoredText("LIFE_FILL_LAST"), std::to_string(start + 10 * Minute));
+
+    quitWithTwoLives("no number");
+    EXPECT_EQ(Stored("LIFECOUNT"), 4);
+    EXPECT_GT(std::stoll(StoredText("LIFE_FILL_LAST")), start + 12 * Minute);
+}
+
 TEST_F(JobTest, AnOfferMadeInTheFrameOfAPauseTakesItsPlace) {
     Play(6, 1);
     WaitUntil([&] { return Text("TimeCount") == "1"; });

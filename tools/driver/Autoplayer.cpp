@@ -56,7 +56,7 @@ const SceneObject* NextTap(const Kitchen& kitchen) {
 // What the pop-up that has paused the game means, unless it is the target's, which goes by itself.
 std::optional<std::string> Interruption() {
     if (FindObject("TablePopupManager/Target")->IsShown()) return std::nullopt;
-    if (FindObject("TablePopupManager/LComp")->IsShown()) return "won";
+    if (FindObject("LComp")->IsShown()) return "won";
     for (const SceneObject* object : AllObjects())
         if (object->label && object->IsShown() && object->name.ends_with("Title")) return object->Text();
     return "Paused";
