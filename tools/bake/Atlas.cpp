@@ -5,13 +5,13 @@
 
 #include <algorithm>
 #include <fstream>
-#include <utility>
 
 namespace bake {
 namespace {
 
 constexpr int LargestPage = 4096; // What every phone's graphics can hold.
-constexpr int Margin = 2;         // Keeps filtering from picking up a neighbour.
+constexpr int PagePixels = 2'800'000, BackdropPixels = 1'000'000;
+constexpr int Margin = 2; // Keeps filtering from picking up a neighbour.
 
 struct Packing {
     std::vector<stbrp_rect> rects;
@@ -46,20 +46,23 @@ Packing PackTightly(const std::vector<stbrp_rect>& rects) {
     return best;
 }
 
-// A backdrop gets a page to itself. Pages decode side by side, and a small one needs little memory on its way in.
+// Pages are kept small, since they decode side by side and each needs twice its memory on its way in. A backdrop
+// gets one to itself; the rest stay in order, beside those that they are drawn with.
 std::vector<stbrp_rect> TakeForNextPage(std::vector<stbrp_rect>& waiting) {
-    constexpr int BackdropPixels = 1'000'000;
-    const auto backdrop =
-        std::ranges::find_if(waiting, [](const stbrp_rect& rect) { return rect.w * rect.h > BackdropPixels; });
-    if (backdrop == waiting.end()) return std::exchange(waiting, {});
-    const stbrp_rect alone = *backdrop;
-    waiting.erase(backdrop);
-    return {alone};
+    const auto area = [](const stbrp_rect& rect) { return rect.w * rect.h; };
+    std::ranges::stable_partition(waiting, [&](const stbrp_rect& rect) { return area(rect) > BackdropPixels; });
+    auto end = waiting.begin() + 1;
+    if (int used = area(waiting.front()); used <= BackdropPixels)
+        while (end != waiting.end() && (used += area(*end)) <= PagePixels)
+            ++end;
+    std::vector<stbrp_rect> taken(waiting.begin(), end);
+    waiting.erase(waiting.begin(), end);
+    return taken;
 }
 
 } // namespace
 
-void WriteAtlas(const std::vector<Drawing>& drawings, nlohmann::json index, const std::filesystem::path& stem) {
+std::size_t WriteAtlas(const std::vector<Drawing>& drawings, nlohmann::json index, const std::filesystem::path& stem) {
     std::filesystem::create_directories(stem.parent_path());
     std::vector<stbrp_rect> waiting;
     for (const Drawing& drawing : drawings)
@@ -87,6 +90,7 @@ void WriteAtlas(const std::vector<Drawing>& drawings, nlohmann::json index, cons
     }
     if (!(std::ofstream(stem.string() + ".json") << index << std::endl))
         throw std::runtime_error("cannot write " + stem.string() + ".json");
+    return index["pages"].size();
 }
 
 } // namespace bake

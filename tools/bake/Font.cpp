@@ -88,7 +88,8 @@ void WriteFont(const std::filesystem::path& stem) {
             if (std::abs(kerning) >= 0.015) index["kerning"][std::string{letter, next}] = std::round(kerning * 1000);
         }
     }
-    WriteAtlas(drawings, index, stem);
+    if (WriteAtlas(drawings, index, stem) > 1)
+        throw std::runtime_error("text is drawn from one page, and the font needs more");
 }
 
 } // namespace bake

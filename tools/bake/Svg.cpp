@@ -52,7 +52,8 @@ public:
         for (const std::string& group : groups) {
             const std::string id = Attribute(group, "id");
             if (std::ranges::count(drawings, id, &Drawing::name) > 0) Fail("there is a sprite " + id + " already");
-            const Image whole = Draw(("#" + id).c_str());
+            const double density = std::stod(Attribute(group, "data-density", fileDensity.c_str()));
+            const Image whole = Draw(("#" + id).c_str(), density);
             const Bounds ink = whole.Inked();
             if (ink.width == 0) Fail("the sprite " + id + " is empty");
             drawings.push_back({.name = id,
@@ -65,7 +66,7 @@ public:
     }
 
     // Draws one element, or everything for a null id.
-    Image Draw(const char* id) const {
+    Image Draw(const char* id, double density) const {
         if (width <= 0 || height <= 0) Fail("no viewBox");
         const RsvgRectangle viewport{0, 0, width * density, height * density};
         Image image(static_cast<int>(std::ceil(viewport.width)), static_cast<int>(std::ceil(viewport.height)));
@@ -87,18 +88,18 @@ private:
             if (tag[1] == '!' || tag[1] == '?') continue;
             if (depth == 0) {
                 std::istringstream(Attribute(tag, "viewBox")) >> left >> top >> width >> height;
-                density = std::stod(Attribute(tag, "data-density", "2"));
+                fileDensity = Attribute(tag, "data-density", "2");
             }
             if (depth == 1 && tag.starts_with("<g ") && !Attribute(tag, "id").empty()) groups.emplace_back(tag);
             depth += tag[1] == '/' ? -1 : tag.ends_with("/>") ? 0 : 1;
         }
     }
 
-    std::string name;
+    std::string name, fileDensity;
     std::set<fs::path> included;
     std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle{nullptr, g_object_unref};
     std::vector<std::string> groups;
-    double left = 0, top = 0, width = 0, height = 0, density = 2;
+    double left = 0, top = 0, width = 0, height = 0;
 };
 
 } // namespace
@@ -111,7 +112,7 @@ Sheet DrawSheet(const fs::path& folder) {
 }
 
 Image DrawPicture(const fs::path& file) {
-    return Svg(file).Draw(nullptr);
+    return Svg(file).Draw(nullptr, 2);
 }
 
 } // namespace bake

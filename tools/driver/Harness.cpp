@@ -134,8 +134,8 @@ void Harness::FlushSave() {
 
 std::optional<std::string> Harness::Shot(const std::string& pngFile) {
     if (!window) window = std::make_unique<Window>(*assets, Window::Kind::Offscreen, options.size);
-    if (window->Trouble() || !window->Hold(graphics.held)) return window->Trouble();
-    if (!window->SavePng(game->Draw(), pngFile)) return "can't write " + pngFile;
+    window->Hold(graphics.held);
+    if (!window->SavePng(game->Draw(), pngFile)) return window->Trouble().value_or("can't write " + pngFile);
     return std::nullopt;
 }
 

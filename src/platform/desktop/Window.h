@@ -1,17 +1,12 @@
 #pragma once
 
 #include "platform/Graphics.h"
-#include "platform/desktop/AssetFolder.h"
-#include "platform/desktop/Owned.h"
+#include "platform/desktop/Pages.h"
 #include "platform/desktop/WindowSize.h"
-
-#include <SDL.h>
-
-#include <map>
 
 namespace brimvalo {
 
-// A window, and the atlas pages that are drawn into it.
+// A window to draw in. It opens with its first picture, so that the first scene is decoded while OpenGL starts.
 class Window : public Graphics {
 public:
     enum class Kind { Resizable, Fullscreen, Offscreen };
@@ -28,19 +23,22 @@ public:
     float PixelsPerPoint() const;
     bool IsMinimised() const { return SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED; }
 
-    bool Hold(std::span<const std::string> pages) override;
+    bool Hold(std::span<const std::string> paths) override;
     void Show(DrawList list);
     bool SavePng(DrawList list, const std::string& file);
 
 private:
-    bool Open(Kind kind, std::optional<WindowSize> size);
+    void Open();
+    void ReportNoDisplay();
     void Draw(DrawList list);
 
     const AssetFolder& assets;
+    Kind kind;
+    WindowSize openingSize;
     std::optional<std::string> trouble;
     Owned<SDL_Window, SDL_DestroyWindow> window;
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
-    std::map<std::string, Owned<SDL_Texture, SDL_DestroyTexture>> textures;
+    Pages pages;
 };
 
 } // namespace brimvalo
