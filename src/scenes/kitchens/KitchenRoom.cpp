@@ -6,6 +6,7 @@
 #include "kitchens/tag/TagKitchen.h"
 #include "level/TopPanelManager.h"
 #include "scenes/kitchens/PartBuilder.h"
+#include "scenes/kitchens/Walls.h"
 #include "scenes/level/Level.h"
 
 namespace brimvalo {
@@ -17,6 +18,7 @@ constexpr int WorktopLayer = 10;
 constexpr int FlightLayer = 30;
 
 SceneObject& AddRoom(Scene& scene, const Menu& menu, const KitchenLayout& layout) {
+    scene.Use(fmt::format("Tables/Table_{}", menu.restaurant));
     SceneObject& room = scene.world.Add({.name = "Kitchen"});
     PartBuilder parts;
     room.Add({.sprite = fmt::format("T{}_Wall", menu.restaurant), .layer = BackdropLayer});
@@ -46,7 +48,6 @@ ObjectTemplate TrashTemplate(const Menu& menu) {
 
 KitchenWiring AddKitchenRoom(Scene& scene, const Menu& menu, const KitchenLayout& layout) {
     scene.Use("CommonItems");
-    scene.Use(fmt::format("Tables/Table_{}", menu.restaurant));
     SceneObject& room = AddRoom(scene, menu, layout);
 
     KitchenWiring wiring{.room = room, .ServeObject = AddServeObject, .TrashObject = TrashTemplate(menu)};
@@ -55,6 +56,12 @@ KitchenWiring AddKitchenRoom(Scene& scene, const Menu& menu, const KitchenLayout
         wiring.Dustbin->Animate({.states = {{"Idle", clips::Still()}, {"Gulp", clips::Squash(0.2f), "Idle"}}});
     }
     return wiring;
+}
+
+void AddEmptyKitchen(Scene& scene, int restaurant) {
+    constexpr std::array Walls{Table1Wall, Table2Wall, Table3Wall, Table4Wall, Table5Wall,
+                               Table6Wall, Table7Wall, Table8Wall, Table9Wall, Table10Wall};
+    AddRoom(scene, {.restaurant = restaurant}, {.wall = Walls[restaurant - 1]()});
 }
 
 void BuildKitchen(Scene& scene, Menu menu, const KitchenLayout& layout) {

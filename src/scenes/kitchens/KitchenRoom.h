@@ -8,6 +8,9 @@ namespace brimvalo {
 /// Builds a restaurant's wall, counter and stations, and nothing that plays them.
 KitchenWiring AddKitchenRoom(Scene& scene, const Menu& menu, const KitchenLayout& layout);
 
+/// Builds a restaurant's wall and its bare counter, as a backdrop.
+void AddEmptyKitchen(Scene& scene, int restaurant);
+
 /// Builds a restaurant's whole scene.
 void BuildKitchen(Scene& scene, Menu menu, const KitchenLayout& layout);
 

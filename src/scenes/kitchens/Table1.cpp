@@ -3,6 +3,7 @@
 #include "kitchens/PlayTables.h"
 #include "scenes/Scenes.h"
 #include "scenes/kitchens/KitchenRoom.h"
+#include "scenes/kitchens/Walls.h"
 
 namespace brimvalo {
 
@@ -112,13 +113,19 @@ Part EggBowl() {
 
 } // namespace
 
-KitchenLayout Table1Layout() {
+Parts Table1Wall() {
     const Clip flutter = Bob({22, 0}, 5).With(Bob({0, 7}, 1.3f)).With(Pulse(0.15f, 0.3f));
     return {
-        .wall = {{.sprite = "T1_Lantern",
-                  .row = {{-520, 254}, {-400, 248}, {400, 248}, {520, 254}},
-                  .loop = Swing(7, 3.2f)},
-                 {.sprite = "T1_Bat", .row = {{-440, 140}, {478, 136}}, .loop = flutter}},
+        {.sprite = "T1_Lantern", .row = {{-520, 254}, {-400, 248}, {400, 248}, {520, 254}}, .loop = Swing(7, 3.2f)},
+        {.sprite = "T1_Bat", .row = {{-440, 140}, {478, 136}}, .loop = flutter},
+        {.sprite = "T1_Pendulum", .at = {-10, 150}, .loop = Swing(16, 2)},
+        {.sprite = "T1_Clock", .at = {-10, 176}},
+    };
+}
+
+KitchenLayout Table1Layout() {
+    return {
+        .wall = Table1Wall(),
         .worktop = {Toasters(),
                     ToastPlates(),
                     CoffeeMachine(),

@@ -2,6 +2,7 @@
 #include "kitchens/PlayTables.h"
 #include "scenes/Scenes.h"
 #include "scenes/kitchens/KitchenRoom.h"
+#include "scenes/kitchens/Walls.h"
 
 // The sweets mansion. Its four lines stand side by side, each read downwards: ovens or stand, plates, trays.
 namespace brimvalo {
@@ -114,7 +115,9 @@ Part AppleTree() {
             .parts = {apples}};
 }
 
-Parts Ballroom() {
+} // namespace
+
+Parts Table10Wall() {
     // The lanterns keep clear of the top panel.
     const float lanternX = GlobalManager::ByAspect(386.f, 515.f, 590.f);
     return {
@@ -124,8 +127,6 @@ Parts Ballroom() {
          .loop = Bob({22, 0}, 7).With(Bob({0, 9}, 2.8f)).With(Swing(7, 3.5f))},
         {.sprite = "T10_Lantern", .row = {{-lanternX, 320}, {lanternX, 320}}, .loop = Swing(5, 3.6f)}};
 }
-
-} // namespace
 
 void BuildTable10(Scene& scene) {
     const Parts worktop{
@@ -161,7 +162,7 @@ void BuildTable10(Scene& scene) {
         TrayAt("BreadTop_3", 409),
         TrayAt("BreadTop_4", 470),
     };
-    BuildKitchen(scene, PlayTable_10(), {Ballroom(), worktop});
+    BuildKitchen(scene, PlayTable_10(), {Table10Wall(), worktop});
 }
 
 } // namespace brimvalo

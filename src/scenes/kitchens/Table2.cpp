@@ -1,6 +1,7 @@
 #include "kitchens/PlayTables.h"
 #include "scenes/Scenes.h"
 #include "scenes/kitchens/KitchenRoom.h"
+#include "scenes/kitchens/Walls.h"
 
 // The witch's cottage: stoves on the left, pancakes in the middle, the toad and its juice on the right.
 namespace brimvalo {
@@ -43,7 +44,9 @@ Part Toad() {
     };
 }
 
-Parts Cottage() {
+} // namespace
+
+Parts Table2Wall() {
     return {
         {.sprite = "T2_CatTail", .at = {-432, 40}, .loop = Swing(14, 2.8f)},
         {.sprite = "T2_Cat", .at = {-446, 36}, .parts = {{.sprite = "T2_CatEyes", .at = {0, 65}, .loop = Blink(3.3f)}}},
@@ -55,8 +58,6 @@ Parts Cottage() {
          .loop = Bob({30, 0}, 6).With(Bob({0, 16}, 2.3f)).With(Glimmer(0.2f, 1.7f))},
     };
 }
-
-} // namespace
 
 void BuildTable2(Scene& scene) {
     const Rect jar = Box(78, 76);
@@ -77,7 +78,7 @@ void BuildTable2(Scene& scene) {
          .row = {{386, -242}, {310, -224}, {462, -224}},
          .tapArea = Box(74, 88, {0, 4})},
     };
-    BuildKitchen(scene, PlayTable_2(), {Cottage(), worktop});
+    BuildKitchen(scene, PlayTable_2(), {Table2Wall(), worktop});
 }
 
 } // namespace brimvalo

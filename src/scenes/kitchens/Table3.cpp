@@ -1,6 +1,7 @@
 #include "kitchens/PlayTables.h"
 #include "scenes/Scenes.h"
 #include "scenes/kitchens/KitchenRoom.h"
+#include "scenes/kitchens/Walls.h"
 
 namespace brimvalo {
 
@@ -113,32 +114,37 @@ Part BakerBat() {
 
 } // namespace
 
-void BuildTable3(Scene& scene) {
-    const KitchenLayout attic{
-        .wall = {{.sprite = "T3_Lamp", .at = {-404, 246}, .loop = Swing(5, 3.4f)},
-                 {.sprite = "T3_HangingBat", .row = {{404, 248}, {630, 104}}, .loop = Swing(6, 2.6f)},
-                 {.sprite = "T3_Spider", .at = {-610, 100}, .loop = Bob({0, 12}, 4)},
-                 BakerBat()},
-        .worktop = {DoughBoard(),
-                    Stoves(),
-                    FryingDonuts(),
-                    {.name = "SLocks", .sprite = "T3_StoveLock", .row = StovePlaces},
-                    {.name = "DParticles",
-                     .row = StovePlaces,
-                     .parts = {Smoke({0, 40}), Bubbles("BubblePar", {0, 12}, Rgb(0xffe98a), 70)}},
-                    DonutPlates(),
-                    ToppingAt("GCream", -62),
-                    ToppingAt("Eyes", 15),
-                    ToppingAt("CCream", 91),
-                    ToppingAt("Hats", 168),
-                    PretzelTrunk(),
-                    PretzelPaddles(),
-                    {.name = "Dustbin",
-                     .sprite = "T3_Dustbin",
-                     .at = {-436, -254},
-                     .parts = {{.sprite = "T3_DustbinLid", .at = {0, 29}, .loop = Wobble().Every(4)}}}},
+Parts Table3Wall() {
+    return {
+        {.sprite = "T3_Lamp", .at = {-404, 246}, .loop = Swing(5, 3.4f)},
+        {.sprite = "T3_HangingBat", .row = {{404, 248}, {630, 104}}, .loop = Swing(6, 2.6f)},
+        {.sprite = "T3_Spider", .at = {-610, 100}, .loop = Bob({0, 12}, 4)},
+        BakerBat(),
     };
-    BuildKitchen(scene, PlayTable_3(), attic);
+}
+
+void BuildTable3(Scene& scene) {
+    const Parts worktop{
+        DoughBoard(),
+        Stoves(),
+        FryingDonuts(),
+        {.name = "SLocks", .sprite = "T3_StoveLock", .row = StovePlaces},
+        {.name = "DParticles",
+         .row = StovePlaces,
+         .parts = {Smoke({0, 40}), Bubbles("BubblePar", {0, 12}, Rgb(0xffe98a), 70)}},
+        DonutPlates(),
+        ToppingAt("GCream", -62),
+        ToppingAt("Eyes", 15),
+        ToppingAt("CCream", 91),
+        ToppingAt("Hats", 168),
+        PretzelTrunk(),
+        PretzelPaddles(),
+        {.name = "Dustbin",
+         .sprite = "T3_Dustbin",
+         .at = {-436, -254},
+         .parts = {{.sprite = "T3_DustbinLid", .at = {0, 29}, .loop = Wobble().Every(4)}}},
+    };
+    BuildKitchen(scene, PlayTable_3(), {Table3Wall(), worktop});
 }
 
 } // namespace brimvalo

@@ -1,6 +1,7 @@
 #include "kitchens/PlayTables.h"
 #include "scenes/Scenes.h"
 #include "scenes/kitchens/KitchenRoom.h"
+#include "scenes/kitchens/Walls.h"
 
 // The laboratory: noodles on the left, burgers on the right.
 namespace brimvalo {
@@ -70,7 +71,9 @@ Part BurgerPlates() {
     };
 }
 
-Parts Apparatus() {
+} // namespace
+
+Parts Table4Wall() {
     return {
         {.sprite = "T4_VatBubble", .row = {{-530, 50}, {-446, 60}, {-500, 44}}, .loop = Drift({0, 140}, 3.4f)},
         {.sprite = "T4_Specimen",
@@ -78,12 +81,10 @@ Parts Apparatus() {
          .loop = Bob({0, 9}, 3.6f).With(Swing(4, 5)),
          .parts = {{.sprite = "T4_SpecimenEye", .at = {0, 12}, .loop = Blink(3)}}},
         {.sprite = "T4_Lightning", .at = {530, 192}, .loop = Glimmer(0.3f, 0.23f).With(Glimmer(0.1f, 2.9f))},
-        {.sprite = "T4_Needle", .row = {{-372, 226}, {376, 244}}, .loop = Swing(50, 3).With(Swing(7, 0.3f))},
+        {.sprite = "T4_Needle", .row = {{-372, 214}, {376, 200}}, .loop = Swing(50, 3).With(Swing(7, 0.3f))},
         {.sprite = "T4_Lamp", .row = {{-300, 330}, {300, 330}}, .loop = Swing(3, 4.2f)},
     };
 }
-
-} // namespace
 
 void BuildTable4(Scene& scene) {
     const auto topping = [](const std::string& name, float x) {
@@ -108,7 +109,7 @@ void BuildTable4(Scene& scene) {
         topping("RedChillCheese", 210),
         topping("ChocoCream", 92),
     };
-    BuildKitchen(scene, PlayTable_4(), {Apparatus(), worktop});
+    BuildKitchen(scene, PlayTable_4(), {Table4Wall(), worktop});
 }
 
 } // namespace brimvalo

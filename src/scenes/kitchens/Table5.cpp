@@ -1,6 +1,7 @@
 #include "kitchens/PlayTables.h"
 #include "scenes/Scenes.h"
 #include "scenes/kitchens/KitchenRoom.h"
+#include "scenes/kitchens/Walls.h"
 
 namespace brimvalo {
 
@@ -89,34 +90,39 @@ Part FriesBoxes() {
 
 } // namespace
 
-void BuildTable5(Scene& scene) {
-    const KitchenLayout graveyard{
-        .wall = {{.sprite = "T5_Ghost", .at = {-510, 70}, .loop = Drift({110, 70}, 7).With(Swing(8, 2))},
-                 {.sprite = "T5_Wisp",
-                  .row = {{-610, 120}, {-396, 130}, {-130, 110}, {620, 130}},
-                  .loop = Drift({10, 44}, 3.4f).With(Bob({6, 0}, 1.7f))},
-                 {.sprite = "T5_Fog", .row = {{-460, 20}, {0, 34}, {460, 16}}, .loop = Bob({70, 0}, 13)},
-                 {.sprite = "T5_Lantern", .at = {-450, 234}, .loop = Swing(6, 3)},
-                 {.sprite = "T5_Crow", .at = {380, 103}, .loop = Hop(8).Every(3.5f)}},
-        .worktop = {{.name = "TTikki", .sprite = "T5_TTikki", .at = {-442, -100}, .tapArea = Box(120, 90, {0, 6})},
-                    {.name = "TBread", .sprite = "T5_TBread", .at = {-442, -190}, .tapArea = Box(120, 86)},
-                    Skillets(),
-                    SandwichPlates(),
-                    {"TomCheese", "T5_TomCheese", {-314, -270}},
-                    {"RCream", "T5_RCream", {-192, -270}},
-                    {"GCream", "T5_GCream", {-70, -270}},
-                    Guillotine(),
-                    {.sprite = "T5_FryerBack", .row = FryerPlaces},
-                    FryingFries(),
-                    {.sprite = "T5_FryerFront", .row = FryerPlaces},
-                    {.name = "FLocks", .sprite = "T5_FryerLock", .row = FryerPlaces},
-                    InRow(Bubbles("FParticles", {0, 6}, Rgb(0xffe98a), 60), FryerPlaces),
-                    FriesBoxes(),
-                    {"YCream", "T5_YCream", {245, -270}},
-                    {"PCream", "T5_PCream", {135, -270}},
-                    {"Dustbin", "T5_Dustbin", {436, -260}}},
+Parts Table5Wall() {
+    return {
+        {.sprite = "T5_Ghost", .at = {-510, 70}, .loop = Drift({110, 70}, 7).With(Swing(8, 2))},
+        {.sprite = "T5_Wisp",
+         .row = {{-610, 120}, {-396, 130}, {-130, 110}, {620, 130}},
+         .loop = Drift({10, 44}, 3.4f).With(Bob({6, 0}, 1.7f))},
+        {.sprite = "T5_Fog", .row = {{-460, 20}, {0, 34}, {460, 16}}, .loop = Bob({70, 0}, 13)},
+        {.sprite = "T5_Lantern", .at = {-450, 234}, .loop = Swing(6, 3)},
+        {.sprite = "T5_Crow", .at = {380, 103}, .loop = Hop(8).Every(3.5f)},
     };
-    BuildKitchen(scene, PlayTable_5(), graveyard);
+}
+
+void BuildTable5(Scene& scene) {
+    const Parts worktop{
+        {.name = "TTikki", .sprite = "T5_TTikki", .at = {-442, -100}, .tapArea = Box(120, 90, {0, 6})},
+        {.name = "TBread", .sprite = "T5_TBread", .at = {-442, -190}, .tapArea = Box(120, 86)},
+        Skillets(),
+        SandwichPlates(),
+        {"TomCheese", "T5_TomCheese", {-314, -270}},
+        {"RCream", "T5_RCream", {-192, -270}},
+        {"GCream", "T5_GCream", {-70, -270}},
+        Guillotine(),
+        {.sprite = "T5_FryerBack", .row = FryerPlaces},
+        FryingFries(),
+        {.sprite = "T5_FryerFront", .row = FryerPlaces},
+        {.name = "FLocks", .sprite = "T5_FryerLock", .row = FryerPlaces},
+        InRow(Bubbles("FParticles", {0, 6}, Rgb(0xffe98a), 60), FryerPlaces),
+        FriesBoxes(),
+        {"YCream", "T5_YCream", {245, -270}},
+        {"PCream", "T5_PCream", {135, -270}},
+        {"Dustbin", "T5_Dustbin", {436, -260}},
+    };
+    BuildKitchen(scene, PlayTable_5(), {Table5Wall(), worktop});
 }
 
 } // namespace brimvalo

@@ -2,6 +2,7 @@
 #include "kitchens/PlayTables.h"
 #include "scenes/Scenes.h"
 #include "scenes/kitchens/KitchenRoom.h"
+#include "scenes/kitchens/Walls.h"
 
 // The castle hall: garlic bread on the left, pizza on the right, and the soup wok on its slab between them.
 namespace brimvalo {
@@ -102,7 +103,9 @@ Part Flames(std::vector<Vec2> wicks) {
     return {.sprite = "T6_CandleFlame", .row = std::move(wicks), .loop = Flicker()};
 }
 
-Parts Hall() {
+} // namespace
+
+Parts Table6Wall() {
     // On the lower screens the top panel would cover the chandeliers, so they hang further out.
     const Vec2 hook = GlobalManager::ByAspect(Vec2{408, 350}, Vec2{560, 322}, Vec2{560, 322});
     return {{.sprite = "T6_Helmet", .at = {-440, 90}, .loop = Hop(9).With(Wobble(9, 0.9f)).After(4).Every(6)},
@@ -112,8 +115,6 @@ Parts Hall() {
              .loop = Swing(2.5f, 4.5f),
              .parts = {Flames({{-46, -90}, {-16, -94}, {16, -94}, {46, -90}})}}};
 }
-
-} // namespace
 
 void BuildTable6(Scene& scene) {
     const Parts worktop{
@@ -137,7 +138,7 @@ void BuildTable6(Scene& scene) {
         {"GreenOlive", "T6_GreenOlive", {250, -266}},
         {"PeproniPlate", "T6_PeproniPlate", {168, -266}},
     };
-    BuildKitchen(scene, PlayTable_6(), {Hall(), worktop});
+    BuildKitchen(scene, PlayTable_6(), {Table6Wall(), worktop});
 }
 
 } // namespace brimvalo

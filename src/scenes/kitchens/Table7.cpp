@@ -1,6 +1,7 @@
 #include "kitchens/PlayTables.h"
 #include "scenes/Scenes.h"
 #include "scenes/kitchens/KitchenRoom.h"
+#include "scenes/kitchens/Walls.h"
 
 namespace brimvalo {
 
@@ -112,32 +113,37 @@ Part TrayAt(const std::string& name, float x) {
 
 } // namespace
 
-void BuildTable7(Scene& scene) {
-    const KitchenLayout galley{
-        .wall = {{.sprite = "T7_Bubble",
-                  .row = {{-470, 86}, {-430, 92}, {-452, 100}, {14, 108}},
-                  .loop = Drift({4, 52}, 2.6f).With(Bob({3, 0}, 0.9f))},
-                 {.sprite = "T7_KrakenPupil", .at = {458, 129}, .loop = Bob({12, 0}, 6)},
-                 {.sprite = "T7_GhostFish", .at = {-500, 40}, .loop = Drift({-130, 60}, 8).With(Swing(6, 1.2f))},
-                 {.sprite = "T7_Lantern", .row = {{-380, 274}, {388, 274}}, .loop = Swing(8, 4)}},
-        .worktop = {DivingHelmets(),
-                    ShellPlates(),
-                    TrayAt("TPasta", -462),
-                    TrayAt("TBCream", -382),
-                    TrayAt("TPCheese", -302),
-                    TrayAt("TSmileys", -222),
-                    WheelPans(),
-                    Lifebuoys(),
-                    TrayAt("TSausage", -114),
-                    TrayAt("TBuns", -36),
-                    TrayAt("THDCheese", 42),
-                    TrayAt("TOlives", 120),
-                    TrayAt("TKetchup", 198),
-                    CaptainPumpkin(),
-                    Rafts(),
-                    {"Dustbin", "T7_Dustbin", {440, -256}}},
+Parts Table7Wall() {
+    return {
+        {.sprite = "T7_Bubble",
+         .row = {{-470, 86}, {-430, 92}, {-452, 100}, {14, 108}},
+         .loop = Drift({4, 52}, 2.6f).With(Bob({3, 0}, 0.9f))},
+        {.sprite = "T7_KrakenPupil", .at = {458, 129}, .loop = Bob({12, 0}, 6)},
+        {.sprite = "T7_GhostFish", .at = {-500, 40}, .loop = Drift({-130, 60}, 8).With(Swing(6, 1.2f))},
+        {.sprite = "T7_Lantern", .row = {{-380, 274}, {388, 274}}, .loop = Swing(8, 4)},
     };
-    BuildKitchen(scene, PlayTable_7(), galley);
+}
+
+void BuildTable7(Scene& scene) {
+    const Parts worktop{
+        DivingHelmets(),
+        ShellPlates(),
+        TrayAt("TPasta", -462),
+        TrayAt("TBCream", -382),
+        TrayAt("TPCheese", -302),
+        TrayAt("TSmileys", -222),
+        WheelPans(),
+        Lifebuoys(),
+        TrayAt("TSausage", -114),
+        TrayAt("TBuns", -36),
+        TrayAt("THDCheese", 42),
+        TrayAt("TOlives", 120),
+        TrayAt("TKetchup", 198),
+        CaptainPumpkin(),
+        Rafts(),
+        {"Dustbin", "T7_Dustbin", {440, -256}},
+    };
+    BuildKitchen(scene, PlayTable_7(), {Table7Wall(), worktop});
 }
 
 } // namespace brimvalo

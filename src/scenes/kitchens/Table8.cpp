@@ -1,6 +1,7 @@
 #include "kitchens/PlayTables.h"
 #include "scenes/Scenes.h"
 #include "scenes/kitchens/KitchenRoom.h"
+#include "scenes/kitchens/Walls.h"
 
 // The tomb: soup on the left, mummy jalapenos in the middle, crabs on the right.
 namespace brimvalo {
@@ -115,7 +116,9 @@ Part Shrine() {
     return shrine;
 }
 
-Parts Chamber() {
+} // namespace
+
+Parts Table8Wall() {
     const Clip peek = Tween({}, {.offset = {-16, 0}, .rotation = 7}, 0.9f, ease::Smooth);
     return {
         {.sprite = "T8_CasketLid", .at = {-440, 0}, .loop = peek.Then(peek.Reversed().After(2.5f)).After(3).Every(9)},
@@ -123,8 +126,6 @@ Parts Chamber() {
         {.name = "MJTop", .sprite = "T8_GoldFigure", .row = {{404, 176}, {492, 176}}},
         Shrine()};
 }
-
-} // namespace
 
 void BuildTable8(Scene& scene) {
     const Parts worktop{
@@ -150,7 +151,7 @@ void BuildTable8(Scene& scene) {
         {"Crab_Top_2", "T8_Crab_Top_2", {380, -266}},
         {"Crab_Top_3", "T8_Crab_Top_3", {460, -266}},
     };
-    BuildKitchen(scene, PlayTable_8(), {Chamber(), worktop});
+    BuildKitchen(scene, PlayTable_8(), {Table8Wall(), worktop});
 }
 
 } // namespace brimvalo

@@ -1,6 +1,7 @@
 #include "kitchens/PlayTables.h"
 #include "scenes/Scenes.h"
 #include "scenes/kitchens/KitchenRoom.h"
+#include "scenes/kitchens/Walls.h"
 
 // The night carnival: marshmallows and pies on the left, cookies and juice on the right.
 namespace brimvalo {
@@ -79,7 +80,9 @@ Part Elephant() {
     };
 }
 
-Parts Fairground() {
+} // namespace
+
+Parts Table9Wall() {
     const std::vector<Vec2> swags{{-562, 273}, {-337, 270}, {-112, 270}, {112, 270}, {337, 270}, {562, 273}};
     return {
         {.sprite = "T9_Wheel", .at = {-470, 128}, .loop = Spin(40)},
@@ -88,8 +91,6 @@ Parts Fairground() {
         {.sprite = "T9_BulbsCool", .row = swags, .loop = Glimmer(0.45f, 1.4f).From(0.7f)},
     };
 }
-
-} // namespace
 
 void BuildTable9(Scene& scene) {
     const auto tray = [](const std::string& name, float x, float width = 70) {
@@ -139,7 +140,7 @@ void BuildTable9(Scene& scene) {
          .tapArea = HolderArea,
          .parts = {Glass()}},
     };
-    BuildKitchen(scene, PlayTable_9(), {Fairground(), worktop});
+    BuildKitchen(scene, PlayTable_9(), {Table9Wall(), worktop});
 }
 
 } // namespace brimvalo

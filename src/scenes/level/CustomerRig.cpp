@@ -27,7 +27,7 @@ void AddExpressions(SceneObject& group, const std::string& prefix) {
     group.Add({.sprite = prefix + "Calm"});
     const auto add = [&](const std::string& mood, const Clip& sign) {
         SceneObject& face = group.Add({.sprite = prefix + mood, .active = false});
-        face.Add({.at = {-50, 116}, .sprite = "PA_Mood" + mood, .loop = clips::PopIn().With(sign)});
+        face.Add({.at = {-44, 118}, .sprite = "PA_Mood" + mood, .loop = clips::PopIn().With(sign)});
     };
     add("Happy", clips::Pulse(0.15f, 0.6f));
     add("Angry", clips::Pulse(0.18f, 0.45f));

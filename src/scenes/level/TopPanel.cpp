@@ -45,10 +45,11 @@ const TopPanelManager& AddTopPanel(SceneObject& canvas) {
 
     SceneObject& progress = panel.Add({.name = "ProgPanel", .at = {-16, 0}, .sprite = "TP_Well", .size = {280, 50}});
     SceneObject& bar =
-        progress.Add({.name = "LevelProgBar", .at = {9, 0}, .sprite = "TP_Bar", .fillKind = Fill::Horizontal});
-    SceneObject& count = progress.Add({.name = "ProgCountText", .at = {10, 0}, .text = "", .style = {.size = 27}});
+        progress.Add({.name = "LevelProgBar", .at = {14, 0}, .sprite = "TP_Bar", .fillKind = Fill::Horizontal});
+    SceneObject& count = progress.Add({.name = "ProgCountText", .at = {14, 0}, .text = "", .style = {.size = 27}});
+    progress.Add({.at = {-130, 0}, .sprite = "TP_Medal"});
     SceneObject& icon =
-        progress.Add({.name = "PanelIcon", .at = {-130, 0}, .sprite = TopPanelManager::CoinSprite, .fit = 56});
+        progress.Add({.name = "PanelIcon", .at = {-130, 0}, .sprite = TopPanelManager::CoinSprite, .fit = 48});
     icon.Animate({.states = {{"Idle", clips::Still()}, {"TP_Collect", clips::Squash(0.3f, 0.35f), "Idle"}}});
 
     float x = 160;

@@ -15,7 +15,10 @@ constexpr Rect Land = Box(2080, 768);
 
 void Dress(SceneObject& map, int restaurant) {
     const District& district = DistrictOf(restaurant);
-    AddNightSky(map, {.area = {{Land.min.x, 20}, Land.max}, .afterglow = district.afterglow, .moon = {-150, 168}});
+    AddNightSky(map, {.area = {{Land.min.x, 20}, Land.max},
+                      .afterglow = district.afterglow,
+                      .moon = {-150, 168},
+                      .skyline = fmt::format("SL_Skyline{}", restaurant)});
     map.Add({.sprite = "SL_Land", .tint = district.ground, .layer = mapLayers::Land});
 
     const std::string low = fmt::format("Low{}", restaurant), tall = fmt::format("Tall{}", restaurant);
@@ -28,16 +31,25 @@ void Dress(SceneObject& map, int restaurant) {
                    {low, {-40, -220}},
                    {low, {355, -270}, 0.9f},
                    {low, {550, -20}, 0.8f},
-                   {low, {-620, 10}, 0.7f},
+                   {low, {-500, 8}, 0.7f},
                    {low, {770, -270}}});
-    AddProps(map, {{"Tree", {-500, 22}, 0.85f},  {"Tree", {370, 26}, 0.9f},     {"Pine", {-1010, 10}, 0.9f},
-                   {"Pine", {-350, 40}, 0.7f},   {"Pine", {-44, 26}, 0.65f},    {"Pine", {600, 40}, 0.8f},
-                   {"Pine", {960, 20}},          {"Tree", {980, -170}},         {"Fence", {-210, 30}, 0.8f},
-                   {"Fence", {240, 24}, 0.8f},   {"Lamp", {-770, -140}, 0.8f},  {"Lamp", {730, -150}, 0.8f},
-                   {"Rocks", {-450, -270}},      {"Rocks", {100, 26}, 0.7f},    {"Bush", {-975, -285}, 1.1f},
-                   {"Bush", {-80, -306}},        {"Bush", {950, -300}, 1.2f},   {"Rocks", {-780, -346}, 1.2f},
-                   {"Bush", {-560, -366}, 1.3f}, {"Fence", {-280, -368}, 1.2f}, {"Rocks", {160, -350}, 1.3f},
-                   {"Bush", {530, -368}, 1.3f},  {"Fence", {740, -370}, 1.2f}});
+    AddProps(map, {{"Pine", {-1010, 10}, 0.9f},
+                   {"Pine", {960, 20}},
+                   {"Tree", {980, -170}},
+                   {"Fence", {350, 14}, 0.8f},
+                   {"Lamp", {-745, -150}, 0.8f},
+                   {"Lamp", {730, -150}, 0.8f},
+                   {"Rocks", {-450, -270}},
+                   {"Rocks", {-130, 14}, 0.7f},
+                   {"Bush", {-975, -285}, 1.1f},
+                   {"Bush", {-80, -306}},
+                   {"Bush", {950, -300}, 1.2f},
+                   {"Rocks", {-780, -346}, 1.2f},
+                   {"Bush", {-560, -366}, 1.3f},
+                   {"Fence", {-280, -368}, 1.2f},
+                   {"Rocks", {160, -350}, 1.3f},
+                   {"Bush", {530, -368}, 1.3f},
+                   {"Fence", {740, -370}, 1.2f}});
     AddNightAir(map, {Land.min, {Land.max.x, 40}});
 }
 
@@ -57,6 +69,7 @@ void BuildSubLevelScreen(Scene& scene) {
     const int restaurant = GlobalManager::TABLENO;
     for (const char* sheet : {"Scenery", "LevelMap", "Guide"})
         scene.Use(sheet);
+    scene.Use(fmt::format("Skylines/Skyline_{}", restaurant));
 
     SceneObject& map = scene.world.Add({.name = "BG"});
     Dress(map, restaurant);

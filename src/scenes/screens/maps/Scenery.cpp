@@ -6,7 +6,7 @@
 namespace brimvalo {
 namespace {
 
-constexpr float RidgeWidth = 1038; // A little less than its drawing, so that neighbours overlap.
+constexpr float SkylineWidth = 1040; // A little less than its drawing, so that neighbours overlap.
 
 // One place in each of `count` columns of the area, and the same ones at every visit.
 std::vector<Vec2> Scatter(const Rect& area, int count) {
@@ -51,8 +51,8 @@ void AddNightSky(SceneObject& map, const NightSky& sky) {
     AddBat(moon, {20, 20}, 0.8f, 7);
     AddBat(moon, {-90, 46}, 0.5f, 5);
 
-    for (const float place : {-1.f, 0.f, 1.f})
-        root.Add({.at = {place * RidgeWidth, horizon + 24}, .flipped = place != 0, .sprite = "Map_Ridge"});
+    for (float left = area.min.x; left < area.max.x; left += SkylineWidth)
+        root.Add({.at = {left + SkylineWidth / 2, horizon + 24}, .sprite = sky.skyline});
 }
 
 void AddNightAir(SceneObject& map, const Rect& area) {

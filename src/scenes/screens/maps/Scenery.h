@@ -24,9 +24,10 @@ struct NightSky {
     Rect area; // From the horizon up.
     Color afterglow;
     Vec2 moon;
+    std::string skyline = "Map_Ridge";
 };
 
-// With stars, clouds, bats and distant hills.
+// With stars, clouds, bats and a distant skyline.
 void AddNightSky(SceneObject& map, const NightSky& sky);
 
 // Fireflies and drifting mist over that part of the land.

@@ -1,6 +1,7 @@
 #include "core/GlobalManager.h"
 #include "scenes/Scenes.h"
 #include "scenes/frame/Overlays.h"
+#include "scenes/kitchens/KitchenRoom.h"
 #include "scenes/screens/Counters.h"
 #include "scenes/screens/Header.h"
 #include "scenes/screens/upgrades/UpgradePopups.h"
@@ -60,9 +61,8 @@ void AddPriceButton(SceneObject& buttons, int item, std::function<void()> onClic
 void BuildUpgradeScreen(Scene& scene) {
     const KitchenUpgrades upgrades{GlobalManager::TABLENO};
     scene.Use("UpgradeScreen");
-    scene.Use(fmt::format("Tables/Table_{}", upgrades.restaurant));
-    for (const char* part : {"Wall", "Counter"})
-        scene.world.Add({.sprite = fmt::format("T{}_{}", upgrades.restaurant, part), .tint = Rgb(0x9c90b8)});
+    AddEmptyKitchen(scene, upgrades.restaurant);
+    scene.world.Add({.name = "Dusk", .sprite = "Solid", .size = {1350, 768}, .tint = Rgb(0x16082a).Faded(0.42f)});
 
     SceneObject& canvas = scene.canvas;
     AddBackButton(canvas, UpgradeScreen::BackCall);
