@@ -27,15 +27,16 @@ void AddMessageBox(Scene& scene) {
                                                   .backdrop = "MsgBG",
                                                   .panel = "MsgPop",
                                                   .card = "MsgCard",
-                                                  .size = {540, 330},
+                                                  .size = {600, 350},
                                                   .title = "",
                                                   .titleName = "MsgTitle",
                                                   .layer = layers::Messages});
-    box.card.Add({.at = {0, 26}, .sprite = "UI_Well", .size = {456, 136}});
-    SceneObject& text = box.card.Add({.name = "MsgText", .at = {0, 26}, .text = "", .style = BodyText(420)});
+    box.card.Add({.at = {0, 26}, .sprite = "UI_Well", .size = {516, 156}});
+    box.card.Add({.at = {-180, 26}, .sprite = "UI_Messenger", .loop = clips::Bob({0, 4}, 2).With(clips::Swing(3, 3))});
+    SceneObject& text = box.card.Add({.name = "MsgText", .at = {68, 26}, .text = "", .style = BodyText(340, 3)});
     const auto& manager = box.root->Attach<PopupManager>(PopupManager::Wiring{box, box.Find("MsgTitle"), text});
     AddButton(box.card,
-              {.name = "MsgOkay", .at = {0, -90}, .text = "OK", .onClick = [&manager] { manager.HidePopup(); }});
+              {.name = "MsgOkay", .at = {0, -100}, .text = "OK", .onClick = [&manager] { manager.HidePopup(); }});
 }
 
 void AddLoader(Scene& scene) {

@@ -118,8 +118,8 @@ Parts Table1Wall() {
     return {
         {.sprite = "T1_Lantern", .row = {{-520, 254}, {-400, 248}, {400, 248}, {520, 254}}, .loop = Swing(7, 3.2f)},
         {.sprite = "T1_Bat", .row = {{-440, 140}, {478, 136}}, .loop = flutter},
-        {.sprite = "T1_Pendulum", .at = {-10, 150}, .loop = Swing(16, 2)},
-        {.sprite = "T1_Clock", .at = {-10, 176}},
+        {.sprite = "T1_Pendulum", .at = {76, 140}, .loop = Swing(16, 2)},
+        {.sprite = "T1_Clock", .at = {76, 166}, .tint = Rgb(0xc0acd8)},
     };
 }
 

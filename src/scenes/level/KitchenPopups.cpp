@@ -64,7 +64,7 @@ Popup AddSecondChance(SceneObject& parent) {
 Popup AddPurchase(SceneObject& parent) {
     const CardPopup popup = AddCard(parent, "Purchase", "Oh no!");
     AddQuestion(popup.card, {.name = "PurchaseImg"}, "PurchaseText");
-    AddChoice(popup.card, {.name = "NoBtn", .face = "UI_BtnOrange", .text = "No"}, {.name = "YesBtn", .text = "Yes"});
+    AddChoice(popup.card, {.name = "NoBtn", .face = "UI_BtnRed", .text = "No"}, {.name = "YesBtn", .text = "Yes"});
     return popup;
 }
 

@@ -44,10 +44,11 @@ void AddRow(SceneObject& list, int number) {
                                  .at = {0, -ListMargin - RowPitch * (static_cast<float>(number) - 0.5f)},
                                  .sprite = "Achmt_Row",
                                  .size = {RowWidth, RowPitch - 2}});
-    row.Add({.name = "Trophy", .at = {-368, 2}, .sprite = "Achmt_Trophy"})
+    row.Add({.name = "Emblem", .at = {-376, 4}, .sprite = fmt::format("Achmt_Emblem{}", number), .fit = 68});
+    row.Add({.name = "Trophy", .at = {-338, -19}, .scale = 0.52f, .sprite = "Achmt_Trophy"})
         .Animate({.states = {{"Idle", clips::Still()}, {"Won", clips::Hop().Then(clips::Wobble(12))}}});
-    row.Add({.name = "Title", .at = {-308, 27}, .text = "", .style = RowText(400, 1, 29, Rgb(0xc8440a))});
-    row.Add({.name = "Desc", .at = {-308, -12}, .text = "", .style = RowText(400, 2, 20)});
+    row.Add({.name = "Title", .at = {-302, 27}, .text = "", .style = RowText(400, 1, 29, Rgb(0xc8440a))});
+    row.Add({.name = "Desc", .at = {-302, -12}, .text = "", .style = RowText(400, 2, 20)});
 
     const auto addReward = [&row](const char* name, const char* icon, float y) {
         row.Add({.at = {122, y}, .sprite = icon, .fit = 32});

@@ -58,8 +58,8 @@ SceneObject& AddTile(SceneObject& group, SceneObject& screen, int index) {
     SceneObject& contents = tile.Add({.name = "Gifts"});
     const std::vector<Gift> gifts = GiftsOf(DailyStreak::Reward[index]);
     if (last) {
-        AddGifts(contents, std::span(gifts).first(2), {0, 62}, 88, 94);
-        AddGifts(contents, std::span(gifts).subspan(2), {0, -76}, 62, 55);
+        AddGifts(contents, std::span(gifts).first(2), {0, 56}, 84, 90);
+        AddGifts(contents, std::span(gifts).subspan(2), {0, -80}, 60, 53);
     } else {
         AddGifts(contents, gifts, {0, -4}, gifts.size() == 1 ? 76 : 68, 74);
     }

@@ -37,7 +37,7 @@ void FillBoosterHelp(const CardPopup& help, JobPopup& job) {
 void FillSuggestion(const CardPopup& suggestion, const JobPopup& job) {
     SceneObject& card = suggestion.card;
     card.Add({.at = {0, 72}, .sprite = "UI_Well", .size = {500, 156}});
-    card.Add({.at = {0, 64}, .sprite = "SL_BetterPot", .loop = clips::Pulse(0.02f, 1.6f)});
+    card.Add({.at = {0, 72}, .scale = 1.12f, .sprite = "SL_BetterPot", .loop = clips::Pulse(0.02f, 1.6f)});
     card.Add({.name = "TTUText",
               .at = {0, -52},
               .text = "That was a tough job! A better kitchen cooks faster and earns more.",

@@ -26,12 +26,12 @@ void AddCard(SceneObject& cards, KitchenUpgrades upgrades, int item, std::functi
     card.Animate({.states = {{"Upgraded", swell.Then(swell.Reversed().After(0.05f))}}});
 
     card.Add({.name = "Picture",
-              .at = {-70, 10},
+              .at = {-70, 14},
               .sprite = upgrades.IconOf(item),
-              .fit = 82,
+              .fit = 78,
               .loop = clips::Wobble(5, 0.7f).Every(7).From(static_cast<float>(item) * -0.75f - 1)});
     for (int step = 1; step <= MaxUpgradeLevel; ++step)
-        card.Add({.name = fmt::format("Step_{}", step), .at = {36 * static_cast<float>(step) - 124, -50}, .fit = 30});
+        card.Add({.name = fmt::format("Step_{}", step), .at = {36 * static_cast<float>(step) - 124, -39}, .fit = 28});
     card.Add(
         {.name = "Name", .at = {59, 29}, .text = std::string(upgrades.Item(item).name), .style = BodyText(134, 2, 23)});
 }
