@@ -39,8 +39,11 @@ Guide AddGuide(SceneObject& canvas) {
 
     SceneObject& place = root.Add({.name = "TutCharObj"});
     SceneObject& chef = place.Add({.name = "Tut_Char"}).Animate(Entrance("Tut_CharIn", "Tut_Char", PopIn(0.35f)));
-    SceneObject& rig = chef.Add({.name = "Tut_Rig"});
-    SceneObject& bubble = rig.Add({.name = "Tut_Popup", .at = {272, -78}, .sprite = "Tut_Speech"});
+    // Small enough to stand between the top panel and the toasters; his bubble keeps its full size.
+    constexpr float ChefScale = 0.75f;
+    SceneObject& rig = chef.Add({.name = "Tut_Rig", .at = {0, 8}, .scale = ChefScale});
+    SceneObject& bubble =
+        rig.Add({.name = "Tut_Popup", .at = {332, -90}, .scale = 1 / ChefScale, .sprite = "Tut_Speech"});
     bubble.Animate(Entrance("Tut_PopupIn", "Tut_Popup", PopIn(0.25f).With(SlideIn({-180, 50}, 0.25f))));
     SceneObject& text = bubble.Add({.name = "TutText", .text = "", .style = BodyText(300, 3, 27)});
     SceneObject& jaw = AddChef(rig).jaw;

@@ -11,16 +11,19 @@
 namespace brimvalo {
 namespace {
 
-// Three rows of three on every page.
-Vec2 PlaceOf(int item) {
+// Three rows of three on a full page. A short page, and its last row, are centred.
+Vec2 PlaceOf(KitchenUpgrades upgrades, int item) {
     const int slot = (item - 1) % UpgradeShelf::ItemsPerPage, column = slot % 3, row = slot / 3;
-    return {290 * static_cast<float>(column - 1), 146 * static_cast<float>(1 - row) - 4};
+    const int onPage = std::min(upgrades.ItemCount() - (item - 1 - slot), int{UpgradeShelf::ItemsPerPage});
+    const int rows = (onPage + 2) / 3, columns = std::min(onPage - 3 * row, 3);
+    return {145 * static_cast<float>(2 * column + 1 - columns), 73 * static_cast<float>(rows - 1 - 2 * row) - 4};
 }
 
 void AddCard(SceneObject& cards, KitchenUpgrades upgrades, int item, std::function<void()> onClick) {
-    SceneObject& card = AddButton(
-        cards,
-        {.name = fmt::format("Item_{}", item), .at = PlaceOf(item), .face = "UG_Card", .onClick = std::move(onClick)});
+    SceneObject& card = AddButton(cards, {.name = fmt::format("Item_{}", item),
+                                          .at = PlaceOf(upgrades, item),
+                                          .face = "UG_Card",
+                                          .onClick = std::move(onClick)});
     card.tag = fmt::format("UpgradeType_{}", static_cast<int>(upgrades.Item(item).type));
     const Clip swell = clips::Tween({}, {.scale = {1.1f, 1.1f}}, 0.1f);
     card.Animate({.states = {{"Upgraded", swell.Then(swell.Reversed().After(0.05f))}}});
@@ -36,9 +39,9 @@ void AddCard(SceneObject& cards, KitchenUpgrades upgrades, int item, std::functi
         {.name = "Name", .at = {59, 29}, .text = std::string(upgrades.Item(item).name), .style = BodyText(134, 2, 23)});
 }
 
-void AddPriceButton(SceneObject& buttons, int item, std::function<void()> onClick) {
+void AddPriceButton(SceneObject& buttons, KitchenUpgrades upgrades, int item, std::function<void()> onClick) {
     SceneObject& button = AddButton(buttons, {.name = fmt::format("UpgrdBtn_{}", item),
-                                              .at = PlaceOf(item) + Vec2{59, -28},
+                                              .at = PlaceOf(upgrades, item) + Vec2{59, -28},
                                               .size = {188, 74},
                                               .scale = UpgradeShelf::PriceButtonScale,
                                               .onClick = std::move(onClick)});
@@ -77,7 +80,7 @@ void BuildUpgradeScreen(Scene& scene) {
     for (int item = 1; item <= upgrades.ItemCount(); ++item) {
         const auto open = [&screen, item] { screen.SetUpgradePop(item); };
         AddCard(cards, upgrades, item, open);
-        AddPriceButton(buttons, item, open);
+        AddPriceButton(buttons, upgrades, item, open);
     }
 
     AddButton(setup,
