@@ -42,14 +42,13 @@ void StoreDefaults() {
 } // namespace
 
 void GlobalManager::SetUp() {
-    TABLENO = LEVELNO = SUBLVLNO = SHOPTYPE = PROMOVAL = 0;
+    TABLENO = LEVELNO = SUBLVLNO = PROMOVAL = 0;
     SHOPENABLE = SHOPRETURN = CHECKREWARD = false;
     SetUpDisplay();
     if (Settings().GetInt(keys::FirstLaunch) == 0) StoreDefaults();
 }
 
-void OpenShop(int shopType) {
-    GlobalManager::SHOPTYPE = shopType;
+void OpenShop() {
     GlobalManager::SHOPENABLE = true;
     Scenes().LoadOnTop("ShopScreen");
 }

@@ -10,7 +10,6 @@ struct GlobalManager {
     // The aspect class: wide, extra-wide, or neither.
     static inline bool iPhone5, iPhone10;
 
-    static inline int SHOPTYPE;     // Says which control opened the shop.
     static inline bool SHOPENABLE;  // The shop is open.
     static inline bool SHOPRETURN;  // The shop has just closed; whoever opened it clears this.
     static inline bool CHECKREWARD; // An ad has paid out; whoever asked for it clears this and grants the reward.
@@ -29,6 +28,6 @@ struct GlobalManager {
 };
 
 // Lays the shop over the current scene.
-void OpenShop(int shopType);
+void OpenShop();
 
 } // namespace brimvalo

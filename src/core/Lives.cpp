@@ -3,6 +3,7 @@
 #include "core/Keys.h"
 #include "engine/Host.h"
 #include "engine/StoredSettings.h"
+#include "platform/Ticks.h"
 
 #include <algorithm>
 #include <charconv>
@@ -10,7 +11,6 @@
 namespace brimvalo::Lives {
 namespace {
 
-constexpr std::int64_t TicksPerSecond = 10'000'000;
 constexpr std::int64_t Period = TicksPerSecond * 60 * 5;
 
 // What is no number reads as 0. A start in the future reads as now, or a clock set back would lock the player out.

@@ -1,6 +1,5 @@
 #include "core/PopupManager.h"
 
-#include "core/SoundManager.h"
 #include "engine/Host.h"
 
 namespace brimvalo {
@@ -12,8 +11,7 @@ void PopupManager::ShowPopup(std::string_view title, std::string_view text) cons
 }
 
 void PopupManager::HidePopup() const {
-    PlayTapSound();
-    wiring.box.Close();
+    wiring.box.Dismiss();
 }
 
 void ShowPopup(std::string_view title, std::string_view text) {

@@ -24,9 +24,8 @@ public:
     int timeScale = 1;
 
     bool IsPaused() const { return timeScale == 0; }
-    // Whether game time moves in this frame, and by how many seconds.
+    // Whether game time moves in this frame.
     bool IsTicking() const { return ticking; }
-    float DeltaTime() const { return ticking ? FrameSeconds : 0; }
     std::int64_t GameFrame() const { return gameFrame; }
     std::int64_t RealFrame() const { return realFrame; }
 

@@ -70,7 +70,8 @@ void ControlRouter::Follow() {
     if (const Handle list = std::exchange(scroller, {})) list->Get<ScrollView>()->LetGo();
     const Handle released = std::exchange(button, {});
     if (!over || !Input().Released()) return;
-    if (const auto& onClick = released->Get<Button>()->onClick) onClick();
+    // A copy, since a handler may give its button another.
+    if (const auto onClick = released->Get<Button>()->onClick) onClick();
 }
 
 } // namespace brimvalo

@@ -35,6 +35,8 @@ SceneObject& SceneObject::Add(const ObjectSpec& spec) {
         child.label =
             std::make_unique<Label>(Label{*spec.text, spec.style, Font::instance->Lay(*spec.text, spec.style)});
     if (spec.loop) child.Animate({.states = {{"Idle", *spec.loop}}});
+    // It goes with its removed parent, so the scene must forget its scripts as well.
+    if (!*self) child.DropHandles();
     return child;
 }
 

@@ -14,8 +14,6 @@ namespace brimvalo {
 namespace {
 
 constexpr float ServeFlightSeconds = 0.25f;
-constexpr int InstantServeShopType = 6;
-constexpr int MagicServeShopType = 7;
 
 } // namespace
 
@@ -53,18 +51,18 @@ int Serving::GetCoinsEarned(int dish) const {
 void Serving::InstaBoostCall() {
     const auto seats = kitchen.customers.UrgencyOrder();
     const auto first = std::ranges::find_if(seats, [this](int seat) { return kitchen.customers.Accepts(seat); });
-    Boost(InstantServe, InstantServeShopType, first == seats.end() ? std::vector<int>{} : std::vector{*first});
+    Boost(InstantServe, first == seats.end() ? std::vector<int>{} : std::vector{*first});
 }
 
 void Serving::MagicBoostCall() {
-    Boost(MagicServe, MagicServeShopType, {0, 1, 2});
+    Boost(MagicServe, {0, 1, 2});
 }
 
-void Serving::Boost(int booster, int shopType, const std::vector<int>& seats) {
+void Serving::Boost(int booster, const std::vector<int>& seats) {
     PlayTapSound();
     if (kitchen.options.keepsScore && Settings().GetInt(keys::Booster(booster)) < 1) {
         Time().timeScale = 0;
-        return OpenShop(shopType);
+        return OpenShop();
     }
 
     CustomerFlow& customers = kitchen.customers;

@@ -21,7 +21,7 @@ public:
 
 private:
     int GetCoinsEarned(int dish) const;
-    void Boost(int booster, int shopType, const std::vector<int>& seats);
+    void Boost(int booster, const std::vector<int>& seats);
 
     Kitchen& kitchen;
 };

@@ -70,7 +70,7 @@ void TablePopupManager::PurchasePopYesBtn() {
     PlayTapSound();
     CSTLEFTFLAG = true;
     HideShown();
-    OpenShop(1);
+    OpenShop();
 }
 
 void TablePopupManager::PurchasePopNoBtn() {

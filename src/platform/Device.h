@@ -46,7 +46,7 @@ public:
 
 class System {
 public:
-    enum class Shared { OnSheet, OnClipboard };
+    enum class Shared { OnSheet, OnClipboard, Nowhere };
 
     virtual ~System() = default;
 

@@ -3,6 +3,7 @@
 #include "core/Keys.h"
 #include "engine/Host.h"
 #include "engine/StoredSettings.h"
+#include "platform/Ticks.h"
 
 #include <algorithm>
 #include <chrono>
@@ -13,7 +14,7 @@ namespace {
 using namespace std::chrono;
 
 sys_days LocalDate() {
-    using Ticks = duration<std::int64_t, std::ratio<1, 10'000'000>>;
+    using Ticks = duration<std::int64_t, std::ratio<1, TicksPerSecond>>;
     return sys_days(year(1) / January / 1) + floor<days>(Ticks(Platform().system.LocalTicks()));
 }
 

@@ -58,7 +58,7 @@ void MainScreen::OnNavigateRoute(Route id) {
         case ToRestaurants: return ReplaceScene("MainLevelScreen");
         case ToDailyReward: return ReplaceScene("DailyReward");
         case ToAchievements: return ReplaceScene("Achievements");
-        case ToShop: return OpenShop(1);
+        case ToShop: return OpenShop();
         }
     });
 }

@@ -37,6 +37,16 @@ TEST_F(ServicesTest, AnAdHoldsTheGameAndPaysOnlyWhenWatchedToTheEnd) {
     EXPECT_TRUE(TakeSounds().empty()) << "an ad leaves the music alone";
 }
 
+TEST_F(ServicesTest, AnAdThatASceneChangeSweepsAsideDoesNotBlockTheNext) {
+    OpenAScreen();
+    AdManager::instance->ShowRewardAd(1);
+    OpenAScreen();
+    EXPECT_FALSE(Exists("AdClose"));
+    AdManager::instance->ShowRewardAd(1);
+    Wait(5.1f);
+    EXPECT_TRUE(GlobalManager::CHECKREWARD);
+}
+
 TEST_F(ServicesTest, AnAdThatFailedToLoadIsExcusedAndTriedAgain) {
     options.ads = false;
     OpenAScreen();

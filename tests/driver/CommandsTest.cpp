@@ -57,6 +57,13 @@ TEST_F(CommandsTest, AnAnswerHoldsTheSoundsAndFaultsOfItsOwnCommand) {
     EXPECT_EQ(Say("wait 1")["scene"], "DailyReward");
 }
 
+TEST_F(CommandsTest, TheShopCanSpeakWhenItIsOpenedAlone) {
+    options.ads = false;
+    for (const char* line : {"open ShopScreen", "wait 1", "tap FreeCoin"})
+        Say(line);
+    EXPECT_EQ(Text("MsgTitle"), "No Video");
+}
+
 TEST_F(CommandsTest, SettingsAndTheClockCanBeSet) {
     Say("set COINCOUNT -12");
     Say(R"(set NOTE "two \"words\"")");

@@ -84,6 +84,14 @@ TEST_F(SequenceTest, EndsForGoodWithItsOwner) {
     EXPECT_EQ(removed, 1);
 }
 
+TEST_F(SequenceTest, WhatIsAddedToARemovedObjectGoesWithIt) {
+    SceneObject& parent = AddToWorld();
+    parent.Remove();
+    const Handle late = parent.Add({}).Attach<Script>().object;
+    EXPECT_FALSE(late);
+    Wait(0.1f);
+}
+
 TEST_F(SequenceTest, RunsOnToItsNextWaitWhenItEndsItself) {
     std::string notes;
     SceneObject& owner = AddToWorld();

@@ -41,7 +41,7 @@ private:
         const std::string& scene = GetParam();
         if (scene == "ShopScreen") {
             Open("SubLevelScreen");
-            OpenShop(1);
+            OpenShop();
             return;
         }
         Open(scene, scene.starts_with("Table") ? 0 : number % 10 + 1, number * 4 % 15 + 1, number / 2 % 3 + 1);

@@ -3,6 +3,7 @@
 #include "driver/Autoplayer.h"
 #include "driver/Objects.h"
 #include "driver/Words.h"
+#include "platform/Ticks.h"
 #include "tables/UpgradeManager.h"
 
 #include <nlohmann/json.hpp>
@@ -113,7 +114,8 @@ void Get(Harness& harness, Words& words, Json& answer) {
 
 void MoveClock(Harness& harness, Words& words, Json&) {
     constexpr double Year1To9999 = 315'537'897'599;
-    const double now = static_cast<double>(harness.system.ticks) / 1e7, seconds = words.Number(-now, Year1To9999 - now);
+    const double now = static_cast<double>(harness.system.ticks) / TicksPerSecond;
+    const double seconds = words.Number(-now, Year1To9999 - now);
     words.End();
     harness.MoveClock(seconds);
 }

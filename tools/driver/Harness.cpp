@@ -12,8 +12,6 @@ namespace {
 
 using enum PointerEvent::Kind;
 
-constexpr std::int64_t TicksPerSecond = 10'000'000;
-
 struct PatchedAssets : AssetFolder {
     explicit PatchedAssets(const HarnessOptions& options) : texts(options.assetTexts) {}
 

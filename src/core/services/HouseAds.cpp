@@ -44,6 +44,11 @@ std::shared_ptr<RewardedAd> HouseAds::Load(const std::string& adUnit, RewardedAd
     return ad;
 }
 
+// A scene that was already on its way sweeps the ad aside. Left as showing, it would block every later one.
+void HouseAds::OnSceneLoaded(const std::string& /*name*/) {
+    if (showing) Close(false);
+}
+
 void HouseAds::Close(bool watchedToTheEnd) {
     const std::shared_ptr<Ad> ad = std::exchange(showing, {});
     Scenes().Unload(AdScene);

@@ -13,6 +13,8 @@ public:
     void Initialise(std::function<void()> done) override;
     std::shared_ptr<RewardedAd> Load(const std::string& adUnit, RewardedAd::Events events) override;
 
+    void OnSceneLoaded(const std::string& name) override;
+
     void Close(bool watchedToTheEnd);
 
 private:

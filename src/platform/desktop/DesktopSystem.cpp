@@ -46,8 +46,9 @@ void DesktopSystem::OpenUrl(const std::string& url) {
 }
 
 System::Shared DesktopSystem::Share(const std::string& text, const std::string& /*link*/) {
-    if (SDL_SetClipboardText(text.c_str()) != 0) Log(std::string("can't use the clipboard: ") + SDL_GetError());
-    return Shared::OnClipboard;
+    if (SDL_SetClipboardText(text.c_str()) == 0) return Shared::OnClipboard;
+    Log(std::string("can't use the clipboard: ") + SDL_GetError());
+    return Shared::Nowhere;
 }
 
 void DesktopSystem::Log(std::string_view line) {

@@ -22,7 +22,18 @@ void AddFade(Scene& scene) {
     root.Attach<SceneFadeTransition>(canvas, curtain);
 }
 
+void AddLoader(Scene& scene) {
+    SceneObject& root =
+        scene.canvas.Add({.name = "LoaderManager", .layer = layers::Messages, .realTime = true, .active = false});
+    SceneObject& backdrop = AddBackdrop(root, "LoaderBG");
+    backdrop.Add({.name = "Loader", .sprite = "UI_Spinner", .loop = clips::Spin(1.2f)});
+    root.Attach<LoaderManager>(backdrop);
+}
+
+} // namespace
+
 void AddMessageBox(Scene& scene) {
+    if (PopupManager::instance) return;
     const CardPopup box = AddPopup(scene.canvas, {.name = "MsgPopCanvas",
                                                   .backdrop = "MsgBG",
                                                   .panel = "MsgPop",
@@ -38,16 +49,6 @@ void AddMessageBox(Scene& scene) {
     AddButton(box.card,
               {.name = "MsgOkay", .at = {0, -100}, .text = "OK", .onClick = [&manager] { manager.HidePopup(); }});
 }
-
-void AddLoader(Scene& scene) {
-    SceneObject& root =
-        scene.canvas.Add({.name = "LoaderManager", .layer = layers::Messages, .realTime = true, .active = false});
-    SceneObject& backdrop = AddBackdrop(root, "LoaderBG");
-    backdrop.Add({.name = "Loader", .sprite = "UI_Spinner", .loop = clips::Spin(1.2f)});
-    root.Attach<LoaderManager>(backdrop);
-}
-
-} // namespace
 
 void AddOverlays(Scene& scene) {
     AddLoader(scene);

@@ -4,6 +4,9 @@
 
 namespace brimvalo {
 
+// For an overlay, which uses the box of the scene beneath if there is one.
+void AddMessageBox(Scene& scene);
+
 // The fade, the message box and the loading overlay: for every scene that is loaded in place of another.
 void AddOverlays(Scene& scene);
 

@@ -1,5 +1,6 @@
 #include "engine/Scene.h"
 #include "scenes/Scenes.h"
+#include "scenes/frame/Overlays.h"
 #include "scenes/screens/Calls.h"
 #include "scenes/screens/Header.h"
 #include "scenes/screens/ShopPopups.h"
@@ -89,6 +90,7 @@ SceneObject& AddBoosterCard(SceneObject& list, SceneObject& shop, BoosterCard of
 
 void BuildShopScreen(Scene& scene) {
     scene.Use("Shop");
+    AddMessageBox(scene);
     SceneObject& shop = scene.canvas.Add({.name = "ShopScreen", .layer = layers::Shop, .realTime = true});
     SceneObject& canvas = shop.Add({.name = "ShopCanvas", .loop = clips::FadeIn(0.15f)});
     AddStall(canvas);

@@ -51,7 +51,7 @@ void Energy::PurchaseEnergy(Offer offer) const {
     const int price = lives * DiamondsPerLife;
     if (Balance(keys::Diamonds) < price) {
         popup.Hide();
-        return OpenShop(2);
+        return OpenShop();
     }
     Credit(keys::Diamonds, -price);
     Lives::Add(lives);

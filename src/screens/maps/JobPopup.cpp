@@ -98,7 +98,7 @@ void JobPopup::PurchCallYes() const {
     if (wiring.PurchPopCanvas.IsClosing()) return;
     PlayTapSound();
     wiring.PurchPopCanvas.Hide();
-    OpenShop(3);
+    OpenShop();
 }
 
 void JobPopup::ShowBHPop() const {

@@ -5,15 +5,6 @@
 #include "screens/Wallet.h"
 
 namespace brimvalo {
-namespace {
-
-void ShopFor(int shopType) {
-    if (IsLeavingScene()) return;
-    PlayTapSound();
-    OpenShop(shopType);
-}
-
-} // namespace
 
 void MapWallet::OnFrame() {
     if (std::exchange(GlobalManager::SHOPRETURN, false)) ShowBalances();
@@ -30,12 +21,10 @@ void MapWallet::ShowBalances() const {
     wiring.DiamCountLab->SetText(Balance(keys::Diamonds));
 }
 
-void MapWallet::CoinPanCall() {
-    ShopFor(1);
-}
-
-void MapWallet::DiamondPanCall() {
-    ShopFor(2);
+void MapWallet::PanCall() {
+    if (IsLeavingScene()) return;
+    PlayTapSound();
+    OpenShop();
 }
 
 void MapWallet::Ask(FreeReward::Id id) {

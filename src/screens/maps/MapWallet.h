@@ -20,8 +20,8 @@ public:
 
     void ShowBalances() const;
 
-    static void CoinPanCall();
-    static void DiamondPanCall();
+    // The coin panel and the diamond panel both open the shop.
+    static void PanCall();
     void CoinRewardCall() { Ask(FreeReward::Coins); }
     void DiamondRewardCall() { Ask(FreeReward::Diamonds); }
 

@@ -91,7 +91,7 @@ void UpgradeScreen::ShowShop() const {
 
 void UpgradeScreen::OpenShop() {
     PlayTapSound();
-    brimvalo::OpenShop(1);
+    brimvalo::OpenShop();
 }
 
 void UpgradeScreen::BackCall() {

@@ -55,9 +55,8 @@ MapWallet& AddMapWallet(SceneObject& canvas) {
     SceneObject& bar = canvas.Add({.name = "UICanvas"});
     auto& wallet = bar.Attach<MapWallet>();
     wallet.wiring = {
-        &AddCounter(bar, {"CoinPanel", "CoinCountLab", CounterPlace(1), "UI_Coin", 170, MapWallet::CoinPanCall}).label,
-        &AddCounter(bar,
-                    {"DiamondPanel", "DiamCountLab", CounterPlace(2), "UI_Diamond", 170, MapWallet::DiamondPanCall})
+        &AddCounter(bar, {"CoinPanel", "CoinCountLab", CounterPlace(1), "UI_Coin", 170, MapWallet::PanCall}).label,
+        &AddCounter(bar, {"DiamondPanel", "DiamCountLab", CounterPlace(2), "UI_Diamond", 170, MapWallet::PanCall})
              .label,
         &AddFreeReward(bar, "FreeCoin", 144, "UI_Coin", FreeReward::CoinAmount, [&wallet] { wallet.CoinRewardCall(); }),
         &AddFreeReward(bar, "FreeDiamond", 54, "UI_Diamond", FreeReward::DiamondAmount,
