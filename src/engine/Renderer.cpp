@@ -4,6 +4,20 @@
 
 namespace brimvalo {
 
+namespace {
+
+// How the object appears in that pose, given how its parent does.
+Appearance Posed(const SceneObject& object, const Pose& pose, Appearance look) {
+    look.object = &object;
+    look.opacity *= pose.opacity;
+    look.layer = object.layer.value_or(look.layer);
+    look.toPixels = look.toPixels * Transform::Of(object.position + pose.offset, object.scale * pose.scale,
+                                                  object.rotation + pose.rotation);
+    return look;
+}
+
+} // namespace
+
 DrawList Renderer::Draw(const SceneObject* pressed) {
     squashed = pressed;
     batcher.Clear();
@@ -18,21 +32,21 @@ DrawList Renderer::Draw(const SceneObject* pressed) {
     return batcher.Batches();
 }
 
-void Renderer::Collect(const SceneObject& object, Appearance look) {
+void Renderer::Collect(const SceneObject& object, const Appearance& above) {
     if (!object.IsActive()) return;
     Pose pose = object.animator ? object.animator->CurrentPose() : Pose{};
     if (&object == squashed) pose.scale = pose.scale * Vec2{0.95f, 0.9f};
-    look.object = &object;
-    look.opacity *= pose.opacity;
-    look.layer = object.layer.value_or(look.layer);
-    look.toPixels = look.toPixels * Transform::Of(object.position + pose.offset, object.scale * pose.scale,
-                                                  object.rotation + pose.rotation);
-    if (look.opacity <= 0 || look.toPixels.Determinant() == 0) return;
+    Appearance look = Posed(object, pose, above);
+    const bool seen = look.opacity > 0 && look.toPixels.Determinant() != 0;
 
-    if (object.sprite || object.label || object.particles) collected.push_back(look);
+    if (seen && (object.sprite || object.label || object.particles)) collected.push_back(look);
     if (object.cropsChildren) look.clip = look.clip.Overlap(look.toPixels(object.tapArea));
-    for (const auto& child : object.Children())
-        Collect(*child, look);
+    for (const auto& child : object.Children()) {
+        if (child->ignoresParentClips)
+            Collect(*child, Posed(object, {}, above));
+        else if (seen)
+            Collect(*child, look);
+    }
 }
 
 void Renderer::PaintCollected() {

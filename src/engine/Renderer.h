@@ -11,7 +11,7 @@ public:
     DrawList Draw(const SceneObject* pressed);
 
 private:
-    void Collect(const SceneObject& object, Appearance look);
+    void Collect(const SceneObject& object, const Appearance& above);
     void PaintCollected();
 
     const SceneObject* squashed = nullptr;

@@ -54,6 +54,7 @@ public:
     float rotation = 0;       // Degrees anticlockwise.
     std::optional<int> layer; // Higher is in front; the parent's if none. Within a layer, later objects are in front.
     bool realTime = false;    // Its clips and particles, and those below it, go on while the game is paused.
+    bool ignoresParentClips = false; // It stays in view and on its course while its parent squashes or fades.
 
     const Sprite* sprite = nullptr;
     Vec2 size;     // If given, the sprite is centred and stretched to it; a frame keeps its border.

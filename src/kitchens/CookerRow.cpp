@@ -69,6 +69,7 @@ void CookerRow::FillPan() {
 
     PlayEffect("Sounds/PA_GrillPutSFX");
     SetStatus(cooker, CookerStatus::Cooking);
+    SetLook(cooker, Doneness::Raw);
     kitchen.ShowFood(cooker.Part(spec.food.part), true);
     cooker.Perform(spec.food.In());
     cooker.Perform(spec.loaded);
@@ -118,6 +119,8 @@ void CookerRow::MoveCookedFoodInPlate(Cooker& cooker) {
     cooker.burning.Stop();
     Ring(cooker).Reset();
     Vacate(cooker, spec.FoodLeaves(), timings.travel > 0 ? timings.travel : timings.handOver);
+    cooker.Perform(spec.taken);
+    if (spec.rawAgain == RawAgain::WhenTaken) SetLook(cooker, Doneness::Raw);
 
     Plate& plate = plates.Reserve(*taker, *step);
     kitchen.Mark(plate.object, Tags::InUse);
@@ -144,7 +147,7 @@ void CookerRow::Vacate(Cooker& cooker, const Cue& leaving, float seconds) {
     cooker.Perform(spec.emptied);
     kitchen.After(seconds, [this, &cooker] {
         kitchen.ShowFood(cooker.Part(spec.food.part), false);
-        SetLook(cooker, Doneness::Raw);
+        if (cooker.clearing || spec.rawAgain == RawAgain::WhenFree) SetLook(cooker, Doneness::Raw);
         cooker.Perform(spec.cleared);
         cooker.clearing = false;
         SetStatus(cooker, CookerStatus::Empty);

@@ -72,9 +72,9 @@ void Kitchen::Report(Mishap mishap) {
     customers.Report(mishap);
 }
 
-void Kitchen::Toss(const std::string& sprite, SceneObject& parent, Vec2 at, std::function<void(SceneObject&)> then) {
-    SceneObject& trash = wiring.TrashObject(parent);
-    const Vec2 from = parent.ToRoot()(at);
+void Kitchen::Toss(const std::string& sprite, SceneObject& station, Vec2 at, std::function<void(SceneObject&)> then) {
+    SceneObject& trash = wiring.TrashObject(station);
+    const Vec2 from = station.ToRoot()(at);
     trash.SetSprite(sprite);
     trash.Play("PC_Throw");
     object.Start(CommonClass::MoveTo(trash, from, from + Vec2{0, 40}, 0.1f, [this, &trash, then] {

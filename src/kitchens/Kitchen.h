@@ -76,8 +76,9 @@ protected:
     virtual std::unique_ptr<BatchMachine> MakeMachine(const Machine& machine) = 0;
     virtual bool TakesPress() const { return true; }
 
-    /// The first leg of every trash flight: a hop of a tenth of a second from `at` on `parent`. `then` gets the trash.
-    void Toss(const std::string& sprite, SceneObject& parent, Vec2 at, std::function<void(SceneObject& trash)> then);
+    /// The first leg of every trash flight: a hop of a tenth of a second from `at` on the station. `then` gets the
+    /// trash.
+    void Toss(const std::string& sprite, SceneObject& station, Vec2 at, std::function<void(SceneObject& trash)> then);
 
 private:
     void SetupTable();

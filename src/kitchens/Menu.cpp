@@ -16,6 +16,10 @@ Layer InOrIdle(const std::string& part, const std::string& states) {
     return {part, states + "_In", states + "_Idle"};
 }
 
+Layer Idling(const std::string& part, const std::string& idle) {
+    return {part, idle + "In", idle};
+}
+
 std::string Cookers::FoodSprite(Doneness doneness) const {
     return sprites + std::to_string(firstSprite + static_cast<int>(doneness));
 }

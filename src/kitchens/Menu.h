@@ -24,6 +24,9 @@ struct Layer {
 /// A layer whose states are `states` with "_In" and "_Idle" appended.
 Layer InOrIdle(const std::string& part, const std::string& states);
 
+/// A layer that arrives in its idle state's name with "In" appended.
+Layer Idling(const std::string& part, const std::string& idle);
+
 /// An animation of a tray that further taps don't restart.
 struct Flourish {
     Cues start;
@@ -72,6 +75,9 @@ enum class Lock {
     OwnSprite,     ///< In view; its own sprite is the lock, and turns clear when it is bought.
 };
 
+/// When a cooker whose food was taken gets its raw sprite back.
+enum class RawAgain { WhenTaken, WhenFree, WhenLoaded };
+
 struct Cookers {
     Tray tray;
     std::string stations;
@@ -84,6 +90,7 @@ struct Cookers {
     std::string foodOut; ///< The state in which the food leaves; without one it goes idle at once.
     std::string sprites; ///< With 1, 2 and 3 appended: raw, cooked and burnt.
     int firstSprite = 1; ///< For a sheet that numbers them from elsewhere.
+    RawAgain rawAgain = RawAgain::WhenFree;
 
     Cues setUp;
     Cues tapped;
@@ -91,6 +98,7 @@ struct Cookers {
     Cues cooked;
     Cues blocked; ///< Tapped when cooked, with no plate to go to.
     Cues emptied; ///< The food is taken or thrown away.
+    Cues taken;   ///< After `emptied`, when it goes to a plate.
     Cues cleared; ///< Free again.
     bool burntFlies = true;
 

@@ -1,6 +1,6 @@
 #include "kitchens/PlayTables.h"
 
-#include "kitchens/status/Toppings.h"
+#include "kitchens/Toppings.h"
 
 namespace brimvalo {
 

@@ -2,6 +2,7 @@
 
 #include "core/GlobalManager.h"
 #include "core/Progress.h"
+#include "kitchens/Toppings.h"
 
 namespace brimvalo {
 
@@ -34,6 +35,7 @@ Cookers Stoves() {
         .foodOut = "T3_SDonut{n}Out",
         .sprites = "T3_Donut",
         .firstSprite = 0,
+        .rawAgain = RawAgain::WhenLoaded,
         .loaded = {Speed("", speed), Emit("/DParticles_{i}/SmokePar"), Emit("/DParticles_{i}/BubblePar"),
                    Show("/Stove_{i}/Awake"), FrySound()},
         .cooked = {StopEmitting("/DParticles_{i}/BubblePar")},
@@ -43,8 +45,8 @@ Cookers Stoves() {
     };
 }
 
-Topping Dress(Tray tray, Step step, const std::string& layer, const std::string& state, Cues landed = {}) {
-    return {tray, {.steps = {step}, .layers = {{"PDonuts_{i}/" + layer, state, "T3_PDonutAnim"}}, .landed = landed}};
+Layer OnDonut(const std::string& part, const std::string& state) {
+    return {"PDonuts_{i}/" + part, state, "T3_PDonutAnim"};
 }
 
 DishLine Donuts() {
@@ -60,10 +62,10 @@ DishLine Donuts() {
                    .emptied = {Hide("PDonuts_{i}")}},
         .toppings =
             {
-                Dress({"GCream", GreenCream}, {1, 2}, "GreenCream", "T3_DGCreamIn", {CreamSound()}),
-                Dress({"CCream", ChocolateCream}, {1, 3}, "ChocolateCream", "T3_DCCreamIn", {CreamSound()}),
-                Dress({"Eyes", Eyes}, {2, 4}, "DonutEyes", "T3_DEyeIn"),
-                Dress({"Hats", Hats}, {3, 5}, "DonutHat", "T3_DEyeIn"),
+                Dollop({"GCream", GreenCream}, {{1, 2}}, OnDonut("GreenCream", "T3_DGCreamIn")),
+                Dollop({"CCream", ChocolateCream}, {{1, 3}}, OnDonut("ChocolateCream", "T3_DCCreamIn")),
+                Garnish({"Eyes", Eyes}, {{2, 4}}, OnDonut("DonutEyes", "T3_DEyeIn")),
+                Garnish({"Hats", Hats}, {{3, 5}}, OnDonut("DonutHat", "T3_DEyeIn")),
             },
     };
 }

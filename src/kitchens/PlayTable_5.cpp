@@ -23,7 +23,7 @@ enum Item {
 
 /// A layer whose idle state is called as it is itself.
 Layer Named(const std::string& parent, const std::string& name) {
-    return {parent + name, name + "In", name};
+    return Idling(parent + name, name);
 }
 
 /// A cream goes on in one of two ways, as there is tomato and cheese under it or not.
@@ -47,6 +47,7 @@ DishLine Sandwiches() {
                 .ring = "/STProgs_{i}",
                 .food = Named("", "T5_PTikki"),
                 .sprites = "T5_STikki",
+                .rawAgain = RawAgain::WhenTaken,
                 .tapped = {SquashEach({"", "95", "9"})},
                 .loaded = {Arrive("T5_PanOil", "T5_PanOilIn"), Emit("SmokePar")},
                 .emptied = {Empty("T5_PanOil", "T5_PanOil"), StopEmitting("SmokePar")},
@@ -92,6 +93,7 @@ DishLine Fries() {
                 .lock = "/FLocks_{i}",
                 .food = {.in = "T5_FFries{n}In", .idle = "T5_FFries{n}"},
                 .sprites = "T5_SFries",
+                .rawAgain = RawAgain::WhenTaken,
                 .loaded = {Emit("/FParticles_{i}"), FrySound()},
                 .cooked = {StopEmitting("/FParticles_{i}")},
                 .adds = {.layers = {Named("", "T5_FFBox1"), Named("T5_FFBox1/", "T5_FFBox2")}},

@@ -1,7 +1,7 @@
 #include "kitchens/PlayTables.h"
 
+#include "kitchens/Toppings.h"
 #include "kitchens/status/SoupWok.h"
-#include "kitchens/status/Toppings.h"
 
 namespace brimvalo {
 

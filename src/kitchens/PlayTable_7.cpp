@@ -1,5 +1,7 @@
 #include "kitchens/PlayTables.h"
 
+#include "kitchens/Toppings.h"
+
 namespace brimvalo {
 
 namespace {
@@ -26,7 +28,7 @@ enum Item {
 
 /// A layer whose states are called after it.
 Layer Named(const std::string& part) {
-    return {part, "T7_" + part + "In", "T7_" + part};
+    return Idling(part, "T7_" + part);
 }
 
 DishLine PastaLine() {
@@ -39,12 +41,13 @@ DishLine PastaLine() {
                 .ring = "/SPProgs_{i}",
                 .food = Named("PCookerP"),
                 .sprites = "T7_CPasta",
+                .rawAgain = RawAgain::WhenTaken,
                 .tapped = {Squash("T7_PCkr_Tap_{n}")},
                 .loaded = {Work("PCookerT", "T7_PCookerTIn"), Arrive("PCookerW", "T7_PCookerWIn"), Emit("PBubble"),
                            Work("", "T7_SCookers_{i}Use")},
                 .cooked = {StopEmitting("PBubble")},
-                .emptied = {Rest("PCookerT", "T7_PCookerT"), Empty("PCookerW", "T7_PCookerW"),
-                            Rest("", "T7_SCookers_{i}")},
+                .emptied = {Rest("PCookerT", "T7_PCookerT"), Empty("PCookerW", "T7_PCookerW")},
+                .taken = {Rest("", "T7_SCookers_{i}")},
                 .adds = {.layers = {Named("PPPasta")}},
             },
         .plates = {.stations = "PPlates",
@@ -53,11 +56,10 @@ DishLine PastaLine() {
                    .tapped = {TapSound(), SquashEach({"", "85", "75"})}},
         .toppings =
             {
-                {{"TBCream", BlueCream},
-                 {.steps = {{1, 2}, {3, 5}}, .layers = {Named("PPCream")}, .landed = {CreamSound()}}},
-                {{"TPCheese", PastaCheese, Cues{Squash("TapEffectAnim85")}},
-                 {.steps = {{1, 3}, {2, 5}, {4, 6}}, .layers = {Named("PPCheese")}}},
-                {{"TSmileys", Smileys}, {.steps = {{1, 4}, {3, 6}}, .layers = {Named("PPSmileys")}}},
+                Dollop({"TBCream", BlueCream}, {{1, 2}, {3, 5}}, Named("PPCream")),
+                Garnish({"TPCheese", PastaCheese, Cues{Squash("TapEffectAnim85")}}, {{1, 3}, {2, 5}, {4, 6}},
+                        Named("PPCheese")),
+                Garnish({"TSmileys", Smileys}, {{1, 4}, {3, 6}}, Named("PPSmileys")),
             },
     };
 }
@@ -74,6 +76,7 @@ DishLine Hotdogs() {
                 .ring = "/SSProgs_{i}",
                 .food = Named("SPanSausage"),
                 .sprites = "T7_PSausage",
+                .rawAgain = RawAgain::WhenTaken,
                 .tapped = {SquashEach({"", "95", "85"})},
                 .loaded = {Arrive("SPanOil", "T7_SPanOilIn"), Emit("BubblePar"), Emit("SmokePar")},
                 .cooked = {StopEmitting("BubblePar")},
@@ -95,7 +98,7 @@ DishLine Hotdogs() {
                   .layers = {Named("HDCheese")},
                   .cues = {Bump("HDBun2", "T7_HDBun2C")}}},
                 {{"TOlives", Olives}, {.steps = {{2, 4, {olives}}, {3, 7, {olivesOnCheese}}, {5, 8, {olives}}}}},
-                {{"TKetchup", Ketchup}, {.steps = {{2, 5}, {3, 6}, {4, 8}}, .layers = {Named("HDKetchup")}}},
+                Garnish({"TKetchup", Ketchup}, {{2, 5}, {3, 6}, {4, 8}}, Named("HDKetchup")),
             },
     };
 }

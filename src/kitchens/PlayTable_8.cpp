@@ -2,8 +2,8 @@
 
 #include "core/Progress.h"
 #include "engine/Random.h"
+#include "kitchens/Toppings.h"
 #include "kitchens/status/SoupWok.h"
-#include "kitchens/status/Toppings.h"
 
 #include <fmt/core.h>
 

@@ -1,5 +1,7 @@
 #include "kitchens/PlayTables.h"
 
+#include "kitchens/Toppings.h"
+
 namespace brimvalo {
 
 namespace {
@@ -27,14 +29,6 @@ enum Item {
     Juicer
 };
 
-Layer Idling(const std::string& part, const std::string& idle) {
-    return {part, idle + "In", idle};
-}
-
-Topping Top(Tray tray, Step step, const std::string& part, const std::string& idle, Cues landed = {}) {
-    return {tray, {.steps = {step}, .layers = {Idling(part, idle)}, .landed = landed}};
-}
-
 DishLine Pies() {
     return {
         .cookers =
@@ -45,10 +39,13 @@ DishLine Pies() {
                 .ring = "/OProgs_{i}",
                 .food = Idling("OCupcake", "T9_OCupcake"),
                 .sprites = "T9_Cupcake",
+                .rawAgain = RawAgain::WhenTaken,
                 .tapped = {TapEffect()},
                 .loaded = {Work("OLight", "T9_OLightUse")},
                 .cooked = {Look("OLight", "T9_OvenL2")},
-                .emptied = {Rest("OLight", "T9_OLight"), Look("OLight", "T9_OvenL1")},
+                .emptied = {Rest("OLight", "T9_OLight")},
+                .taken = {Look("OLight", "T9_OvenL1")},
+                .cleared = {Look("OLight", "T9_OvenL1")},
                 .adds = {.layers = {Idling("Pie", "T9_PPie")}},
             },
         .plates = {.stations = "PPlates",
@@ -57,10 +54,10 @@ DishLine Pies() {
                    .tapped = {TapSound(), SquashEach({"", "9", "8"})}},
         .toppings =
             {
-                Top({"TRCream", RedCream}, {1, 2}, "PieRCream", "T9_PPieCream", {CreamSound()}),
-                Top({"TPCream", PurpleCream}, {1, 3}, "PiePCream", "T9_PPieCream", {CreamSound()}),
-                Top({"TGHands", GreenHands}, {2, 4}, "PieGHand", "T9_PPieGHand"),
-                Top({"TSkulls", Skulls}, {3, 5}, "PieSkull", "T9_PPieSkull"),
+                Dollop({"TRCream", RedCream}, {{1, 2}}, Idling("PieRCream", "T9_PPieCream")),
+                Dollop({"TPCream", PurpleCream}, {{1, 3}}, Idling("PiePCream", "T9_PPieCream")),
+                Garnish({"TGHands", GreenHands}, {{2, 4}}, Idling("PieGHand", "T9_PPieGHand")),
+                Garnish({"TSkulls", Skulls}, {{3, 5}}, Idling("PieSkull", "T9_PPieSkull")),
             },
     };
 }
@@ -77,6 +74,7 @@ DishLine CookieLine() {
                 .lock = "/FLocks_{i}",
                 .food = Idling("", "T9_FCookie{n}"),
                 .sprites = "T9_FCookie",
+                .rawAgain = RawAgain::WhenTaken,
                 .loaded = {FrySound()},
                 .adds = {.layers = {Idling("PCookie", "T9_PCookie")}},
             },
@@ -87,10 +85,11 @@ DishLine CookieLine() {
                    .tapped = {TapSound(), SquashEach({"", "85", "75"})}},
         .toppings =
             {
-                Top({"TGCream", GreenCream}, {1, 2}, "PGCream", "T9_PCookieCream", {CreamSound()}),
-                Top({"TWCream", WhiteCream}, {1, 3}, "PWCream", "T9_PCookieCream", {CreamSound()}),
-                Top({"TOctopus", Octopus, Cues{Squash("TapEffectAnim9")}}, {2, 4}, "POctopus", "T9_PCookieOctopus"),
-                Top({"TBat", Bat}, {3, 5}, "PBat", "T9_PCookieBat"),
+                Dollop({"TGCream", GreenCream}, {{1, 2}}, Idling("PGCream", "T9_PCookieCream")),
+                Dollop({"TWCream", WhiteCream}, {{1, 3}}, Idling("PWCream", "T9_PCookieCream")),
+                Garnish({"TOctopus", Octopus, Cues{Squash("TapEffectAnim9")}}, {{2, 4}},
+                        Idling("POctopus", "T9_PCookieOctopus")),
+                Garnish({"TBat", Bat}, {{3, 5}}, Idling("PBat", "T9_PCookieBat")),
             },
     };
 }
@@ -101,7 +100,8 @@ std::vector<Stage> MarshmallowGrill(float seconds, bool instant) {
     return {
         {.cues = {Look("", "T9_MGrill2"), Arrive("Stick1", "T9_GMarshmallo1In"), Arrive("Stick2", "T9_GMarshmallo2In")},
          .wait = time(0.25f)},
-        {.cues = {Work("Stick1", "T9_GMarshmallo1Sp1"), Work("Stick2", "T9_GMarshmallo1Sp1"), Emit("SmokePar")},
+        {.cues = {Work("Stick1", "T9_GMarshmallo1Sp1"), Work("Stick2", "T9_GMarshmallo1Sp1"), Emit("SmokePar"),
+                  Emit("Sparks_0"), Emit("Sparks_1")},
          .ring = time(seconds - 1),
          .wait = time(seconds - 0.5f)},
         {.cues = {Leave("Stick1", "T9_GMarshmallo1Sp2"), Leave("Stick2", "T9_GMarshmallo1Sp2")}, .wait = time(0.25f)},
@@ -116,7 +116,7 @@ Machine Marshmallows() {
         .ring = "/MProg",
         .cycle = MarshmallowGrill,
         .finished = {Empty("Stick1", "T9_GMarshmallo1"), Empty("Stick2", "T9_GMarshmallo2"), StopEmitting("SmokePar"),
-                     Look("", "T9_MGrill1")},
+                     StopEmitting("Sparks_0"), StopEmitting("Sparks_1"), Look("", "T9_MGrill1")},
         .holders = {.stations = "MPlates",
                     .item = Grill,
                     .achievements = {38},

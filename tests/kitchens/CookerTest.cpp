@@ -37,7 +37,7 @@ protected:
 
     bool Holds(const char* cooker, const char* sprite) {
         return std::ranges::any_of(ObjectsFrom(Object(cooker)), [&](const SceneObject* part) {
-            return part->IsShown() && part->sprite && part->sprite->name == sprite;
+            return part->IsShown() && part->name != "TrashObject" && part->sprite && part->sprite->name == sprite;
         });
     }
 

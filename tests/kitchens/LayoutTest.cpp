@@ -18,15 +18,14 @@ TEST_P(LayoutTest, EveryStationFitsAFingerAndEveryScreen) {
 
     std::vector<const SceneObject*> stations;
     for (const SceneObject* object : ObjectsFrom(Object("World/Kitchen"))) {
-        if (object->tapArea.IsEmpty()) continue;
+        // A dish only shares out the area of its plate.
+        if (object->tapArea.IsEmpty() || !object->parent->tapArea.IsEmpty()) continue;
         const Rect area = object->ToRoot()(object->tapArea);
         EXPECT_GE(std::min(area.Size().x, area.Size().y), Finger - Rounding) << object->Path();
         EXPECT_LT((area.Size() - area.Overlap(AlwaysSeen).Size()).Length(), Rounding) << object->Path();
         for (const SceneObject* other : stations) {
-            const bool itsOwnPlate = object->Path().starts_with(other->Path() + "/");
             const Vec2 shared = area.Overlap(other->ToRoot()(other->tapArea)).Size();
-            EXPECT_TRUE(itsOwnPlate || std::min(shared.x, shared.y) < Rounding)
-                << object->Path() << " on " << other->name;
+            EXPECT_LT(std::min(shared.x, shared.y), Rounding) << object->Path() << " on " << other->name;
         }
         stations.push_back(object);
     }

@@ -1,14 +1,13 @@
-#include "support/GameTest.h"
+#include "kitchens/KitchenTest.h"
 
 namespace brimvalo {
 namespace {
 
 // What single tag-driven kitchens do in their own way.
-class TagQuirksTest : public GameTest {
+class TagQuirksTest : public KitchenTest {
 protected:
     void Begin(int restaurant) {
-        Open("Table" + std::to_string(restaurant), restaurant, 1, 1);
-        WaitUntil([this] { return !Paused(); });
+        KitchenTest::Begin(restaurant, {TargetTypes::Price});
         Wait(1);
     }
 
@@ -49,6 +48,46 @@ TEST_F(TagQuirksTest, ASushiPlateAnswersOnlyWhileItIsFull) {
     EXPECT_FALSE(Answers("SPlates_0"));
     Wait(3);
     EXPECT_TRUE(Answers("SPlates_0"));
+}
+
+TEST_F(TagQuirksTest, ADonutIsTappedSilentlyAndItsPlateWithAClick) {
+    Arm(InstantCooker);
+    Begin(3);
+    OfferOnly(2);
+    Taps("TDonut SDonuts_0");
+    for (const auto& [plate, dish] : {std::pair{"DPlates_0", "PDonuts_0"}, {"PPlates_0", "PPretz_0"}}) {
+        EXPECT_FALSE(Answers(dish));
+        EXPECT_EQ(State(plate), "TapEffectAnim");
+        Wait(Settle);
+        EXPECT_TRUE(Answers(plate));
+    }
+}
+
+TEST_F(TagQuirksTest, AStoveKeepsItsCookedLookUntilItIsLoadedAndAnOvenLosesItAtOnce) {
+    Arm(InstantCooker);
+    Begin(3);
+    Taps("TDonut SDonuts_0");
+    EXPECT_EQ(Sprite("SDonuts_0"), "T3_Donut1");
+    Arm(InstantCooker, false);
+    Tap("TDonut");
+    EXPECT_EQ(Sprite("SDonuts_0"), "T3_Donut0");
+
+    Arm(InstantCooker);
+    Begin(9);
+    Taps("TPieDough POvens_0", 0);
+    EXPECT_EQ(Sprite("POvens_0/OCupcake"), "T9_Cupcake1");
+    EXPECT_EQ(Sprite("POvens_0/OLight"), "T9_OvenL1");
+}
+
+TEST_F(TagQuirksTest, AnOvensLampStaysOnUntilItsBurntPieIsGone) {
+    Begin(9);
+    Tap("TPieDough");
+    WaitUntil([this] { return Tag("POvens_0") == "burned"; });
+    Taps("POvens_0 POvens_0", 0.1f);
+    EXPECT_EQ(Sprite("POvens_0/TrashObject"), "T9_Cupcake3");
+    EXPECT_EQ(Sprite("POvens_0/OLight"), "T9_OvenL2");
+    WaitUntil([this] { return Tag("POvens_0") == "ideal"; }, 0.4f);
+    EXPECT_EQ(Sprite("POvens_0/OLight"), "T9_OvenL1");
 }
 
 TEST_F(TagQuirksTest, TheBakersBatFliesOnlyOnWideScreens) {

@@ -46,7 +46,7 @@ TEST_F(TapTest, EachFamilyCountsDoubleTapsItsOwnWay) {
 
 TEST_F(TapTest, WasteFliesToTheDustbinOrDropsWhereItStood) {
     for (const int restaurant : {1, 2}) {
-        const char* trash = restaurant == 1 ? "TrashObject" : "Plates_0/TrashObj";
+        const char* trash = restaurant == 1 ? "Plates_0/TrashObject" : "Plates_0/TrashObj";
         PlateTwoUnwanted(restaurant);
         Taps(restaurant == 1 ? "RJam" : "PurpleCream");
         Taps("Plates_0 Plates_0", 0);

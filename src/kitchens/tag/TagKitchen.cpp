@@ -39,7 +39,7 @@ Sequence TagKitchen::Countdown(SceneObject& ring, float seconds, Action action) 
 
 void TagKitchen::Throw(Waste, const std::string& sprite, const Station& from) {
     PlayEffect("Sounds/ExitSFX");
-    Toss(sprite, object, from.object.WorldPosition(), [this](SceneObject& trash) {
+    Toss(sprite, from.object, {}, [this](SceneObject& trash) {
         const auto land = [this, &trash] {
             trash.Remove();
             wiring.Dustbin->Play("Gulp");

@@ -40,7 +40,9 @@ ObjectTemplate TrashTemplate(const Menu& menu) {
     return [name, seconds = 0.1f + menu.timings.trashFlight](SceneObject& parent) -> SceneObject& {
         const Clip tumble = clips::Tween({}, {.scale = {0.55f, 0.55f}, .rotation = 300}, seconds, ease::In)
                                 .With(clips::FadeOut(0.1f).After(seconds - 0.1f));
-        return parent.Add({.name = name, .layer = FlightLayer}).Animate({.states = {{"PC_Throw", tumble}}});
+        SceneObject& trash = parent.Add({.name = name, .layer = FlightLayer});
+        trash.ignoresParentClips = true;
+        return trash.Animate({.states = {{"PC_Throw", tumble}}});
     };
 }
 

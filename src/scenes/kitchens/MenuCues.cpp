@@ -43,7 +43,7 @@ struct CueCollector {
         const Cues food{cookers.food.Idle(), cookers.food.In(), cookers.FoodLeaves()};
         AddToEach(menu.Row(cookers.stations, cookers.item),
                   {food, cookers.setUp, cookers.tapped, cookers.loaded, cookers.cooked, cookers.blocked,
-                   cookers.emptied, cookers.cleared});
+                   cookers.emptied, cookers.taken, cookers.cleared});
     }
 
     void AddLine(const DishLine& line) {

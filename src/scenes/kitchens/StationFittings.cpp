@@ -59,9 +59,11 @@ void FitPlates(SceneObject& room, const Menu& menu, const Plates& plates) {
         SceneObject& plate = room.Find(name);
         MakeTappable(plate);
         if (plates.dish.empty()) continue;
-        // The dish takes the middle of its plate's taps.
         SceneObject& dish = plate.Find(ForStation(plates.dish, index++));
-        dish.tapArea = FingerOn(dish, dish.ToRoot().Undo(plate.ToRoot()(plate.tapArea.Centre())));
+        // The dish stands up from the middle of its plate, which keeps the taps in front of it and beside it.
+        const Rect area = plate.ToRoot()(plate.tapArea);
+        const Vec2 foot = area.Centre() + Vec2{-Finger / 2, 2}, top{foot.x + Finger, area.max.y};
+        dish.tapArea = {dish.ToRoot().Undo(foot), dish.ToRoot().Undo(top)};
     }
 }
 
