@@ -9,6 +9,7 @@ import {chromium} from "playwright-core";
 
 export const PHONE = {viewport: {width: 844, height: 390}, deviceScaleFactor: 2};
 export const TABLET = {viewport: {width: 1024, height: 768}, deviceScaleFactor: 1.5};
+export const PAST_THE_ENTRY_SCENE = 4 * 60; // Frames.
 
 const SITE = new URL("../../build-web/site", import.meta.url);
 const TYPES = {".html": "text/html", ".css": "text/css", ".js": "text/javascript", ".svg": "image/svg+xml"};
@@ -19,7 +20,7 @@ async function serve(visit) {
         const path = request.url.replace("/game", "").replace(/\/$/, "/index.html");
         const file = visit.refused?.test(path) ? null : await readFile(new URL(SITE + path)).catch(() => null);
         if (!file) return response.writeHead(404).end();
-        visit.bytesFetched += file.length;
+        visit.fetched.set(path, file.length);
         response.writeHead(200, {"Content-Type": TYPES[extname(path)] ?? "application/octet-stream"}).end(file);
     });
     await new Promise(resolve => server.listen(0, "127.0.0.1", resolve));
@@ -55,7 +56,7 @@ function takeOverFrames() {
 
 // `prepare` runs in the page before its scripts. Paths that match `visit.refused` get a 404.
 export async function visitSite(test, {device = PHONE, prepare, refused} = {}) {
-    const visit = {refused, bytesFetched: 0, errors: []};
+    const visit = {refused, fetched: new Map(), errors: []};
     const server = await serve(visit);
     const browser = await chromium.launch({
         executablePath: process.env.CHROMIUM ?? execSync("command -v chromium").toString().trim(),
@@ -66,7 +67,8 @@ export async function visitSite(test, {device = PHONE, prepare, refused} = {}) {
         server.close();
     });
 
-    const page = await browser.newPage({...device, isMobile: true, hasTouch: true});
+    const context = await browser.newContext({...device, isMobile: true, hasTouch: true});
+    const page = await context.newPage();
     page.setDefaultTimeout(60_000);
     page.on("pageerror", error => visit.errors.push(error.message));
     page.on("console", line => {
@@ -75,7 +77,7 @@ export async function visitSite(test, {device = PHONE, prepare, refused} = {}) {
     await page.addInitScript(takeOverFrames);
     if (prepare) await page.addInitScript(prepare);
     await page.goto(`http://127.0.0.1:${server.address().port}/game/`);
-    const session = await page.context().newCDPSession(page);
+    const session = await context.newCDPSession(page);
 
     return Object.assign(visit, {
         page,

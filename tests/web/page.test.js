@@ -1,53 +1,36 @@
-// The page around the game: loading, sound, the screen's shape, and what it does when things go wrong.
+// The page around the game: loading, the screen's shape, and what it does when things go wrong.
 
 import assert from "node:assert/strict";
 import {test} from "node:test";
 
-import {PHONE, visitSite} from "./browser.js";
+import {PAST_THE_ENTRY_SCENE, PHONE, visitSite} from "./browser.js";
 
-const PAST_THE_ENTRY_SCENE = 4 * 60;
-
-test("the entry scene shows after at most 4 MB", async t => {
+test("the entry scene shows after at most 4 MB, also for a player who taps while it loads", async t => {
     const web = await visitSite(t);
+    await web.runFrames(0);
+    await web.page.touchscreen.tap(50, 50);
+    await web.runFrames(1);
+    const files = [...web.fetched];
+    assert.ok(files.some(([path]) => /Entry.*webp$/.test(path)) && !files.some(([path]) => path.endsWith(".ogg")));
+    const bytes = files.reduce((sum, [, size]) => sum + size, 0);
+    assert.ok(bytes <= 4_000_000, `${bytes} bytes`);
+
     await web.runFrames(60);
     assert.equal((await web.saved()).LIFECOUNT, 5);
-    assert.ok(web.bytesFetched <= 4_000_000, `${web.bytesFetched} bytes`);
+    assert.equal([...web.fetched.keys()].filter(path => path.endsWith(".webp")).length,
+                 files.filter(([path]) => path.endsWith(".webp")).length, "those were all of its pictures");
     assert.deepEqual(web.errors, []);
 });
 
-test("sound starts at the first touch, and a hidden tab is silent and stands still", async t => {
-    const web = await visitSite(t, {prepare: () => {
-        const start = AudioBufferSourceNode.prototype.start;
-        AudioBufferSourceNode.prototype.start = function () {
-            if (this.loop) window.music = this;
-            start.call(this);
-        };
-        window.setHidden = value => {
-            Object.defineProperty(document, "hidden", {value, configurable: true});
-            document.dispatchEvent(new Event("visibilitychange"));
-        };
-    }});
-    const musicIs = state => web.page.waitForFunction(wanted => window.music?.context.state === wanted, state, {polling: 20});
-    await web.runFrames(10);
-    assert.equal(await web.page.evaluate("'music' in window"), false);
-    await web.page.touchscreen.tap(50, 50);
-    await musicIs("running");
-
-    await web.page.evaluate("setHidden(true)");
-    await musicIs("suspended");
-    await web.runFrames(PAST_THE_ENTRY_SCENE);
-    assert.equal((await web.saved()).TUTORIAL, undefined);
-
-    await web.page.evaluate("setHidden(false)");
-    await musicIs("running");
-    await web.runFrames(PAST_THE_ENTRY_SCENE);
-    assert.equal((await web.saved()).TUTORIAL, 1);
-});
-
 test("an upright phone is asked to turn, and the picture keeps clear of the notch", async t => {
-    const web = await visitSite(t, {device: {...PHONE, viewport: {width: 390, height: 844}}});
+    const web = await visitSite(t, {device: {...PHONE, viewport: {width: 390, height: 844}}, prepare: () => {
+        window.locked = new Promise(resolve => (screen.orientation.lock = resolve));
+    }});
     await web.runFrames(1);
     await web.expectSign("#turn", /Turn your device/);
+    await web.page.touchscreen.tap(50, 50);
+    assert.equal(await web.page.evaluate("locked"), "landscape");
+    await web.page.evaluate("document.exitFullscreen()");
 
     await web.page.setViewportSize(PHONE.viewport);
     await web.session.send("Emulation.setSafeAreaInsetsOverride", {insets: {left: 47, right: 47, bottom: 21}});
@@ -78,6 +61,42 @@ test("a browser without WebGL is told so", async t => {
     const web = await visitSite(t, {prepare: () => (HTMLCanvasElement.prototype.getContext = () => null)});
     await web.runFrames(1);
     await web.expectSign("#message", /needs WebGL/);
+});
+
+test("a lost WebGL context comes back with the picture, or the player is told", async t => {
+    const web = await visitSite(t);
+    const picture = () => web.runFrames(1, true).then(() => web.page.screenshot());
+    const context = await web.page.evaluateHandle(
+        () => document.getElementById("picture").getContext("webgl").getExtension("WEBGL_lose_context"));
+    const change = (action, event) => context.evaluate((extension, [action, event]) => new Promise(resolve => {
+        document.getElementById("picture").addEventListener(event, () => resolve());
+        extension[action]();
+    }), [action, event]);
+    await web.runFrames(90);
+    const before = await picture();
+
+    await change("loseContext", "webglcontextlost");
+    await web.runFrames(60);
+    await change("restoreContext", "webglcontextrestored");
+    assert.ok((await picture()).length > 0.9 * before.length, "an empty picture would make a small file");
+
+    await change("loseContext", "webglcontextlost");
+    await web.runFrames(300);
+    await web.expectSign("#message", /stopped drawing/);
+});
+
+test("a tab that has been left behind doesn't write over the newer save", async t => {
+    const web = await visitSite(t);
+    await web.runFrames(10);
+    const newer = await web.page.context().newPage();
+    await newer.goto(`${web.page.url()}style.css`);
+    await newer.evaluate(() => (localStorage["brimvalo/save.json"] = '{"FirstLaunch": 1, "COINCOUNT": 640}'));
+    await newer.close();
+
+    await web.page.waitForFunction(() => !document.getElementById("message").hidden, null, {polling: 20});
+    await web.runFrames(PAST_THE_ENTRY_SCENE);
+    await web.expectSign("#message", /another tab/);
+    assert.equal((await web.saved()).COINCOUNT, 640);
 });
 
 test("a damaged save gives way to the previous copy, and refused storage loses nothing", async t => {

@@ -8,8 +8,7 @@ import {notify} from "./signs.js";
 export function makeImports({memory, index, graphics, sound}) {
     const decoder = new TextDecoder();
     const bytes = (address, size) => new Uint8Array(memory(), address, size);
-    const words = (address, count) => new Uint32Array(memory(), address, count);
-    const text = address => decoder.decode(bytes(...words(address, 2)));
+    const text = address => decoder.decode(bytes(...new Uint32Array(memory(), address, 2)));
     const onTexts = action => (...addresses) => action(...addresses.map(text));
 
     let answer;
@@ -43,14 +42,5 @@ export function makeImports({memory, index, graphics, sound}) {
         notify: onTexts(notify),
         log: onTexts(console.info),
     };
-
-    // The C library names a few system calls that the game never needs. It has no environment and no files.
-    const SUCCESS = 0, BAD_FILE = 8;
-    const system = {
-        environ_sizes_get(count, size) {
-            words(count, 1)[0] = words(size, 1)[0] = 0;
-            return SUCCESS;
-        },
-    };
-    return {page, wasi_snapshot_preview1: new Proxy(system, {get: (known, name) => known[name] ?? (() => BAD_FILE)})};
+    return {page};
 }

@@ -24,12 +24,20 @@ export function forwardInput(canvas, game) {
 
 // Browsers turn the screen only for a full-screen page, and only on a touch. Where one refuses, the sign stays up.
 export function askForLandscape() {
-    let asked = false;
+    if (!document.fullscreenEnabled || !screen.orientation?.lock) return;
+    // A device whose rotation is switched off turns only this way.
+    document.querySelector("#turn small").hidden = false;
+
+    // Going full screen uses the touch up, so the game comes first: it may need it for a link or the share sheet.
+    const GAME_FIRST = 250;
+    let granted = false;
     addEventListener("pointerup", async event => {
-        if (event.pointerType !== "touch" || (asked && innerWidth > innerHeight)) return;
-        asked = true;
+        // A player who has left the full screen is not put back into it, unless the picture is upright.
+        if (event.pointerType !== "touch" || (granted && innerWidth > innerHeight)) return;
+        await new Promise(resolve => setTimeout(resolve, GAME_FIRST));
         try {
             await document.documentElement.requestFullscreen({navigationUI: "hide"});
+            granted = true;
             await screen.orientation.lock("landscape");
         } catch (refusal) {
             console.info(`The screen stays as it is: ${refusal.message}`);

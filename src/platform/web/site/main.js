@@ -1,17 +1,26 @@
 // Starts the game's WebAssembly and gives it frames.
 
-import {download, downloadIndex} from "./downloads.js";
+import {downloadIndex} from "./downloads.js";
 import {Graphics} from "./graphics.js";
 import {makeImports} from "./imports.js";
 import {askForLandscape, forwardInput} from "./input.js";
+import {whenSavedElsewhere} from "./services.js";
 import {isGameCovered, offerRetry, withProgress} from "./signs.js";
 import {Sound} from "./sound.js";
+import {downloadProgram, instantiate} from "./wasm.js";
+
+const PATIENCE = 180; // Frames of the display for which a lost WebGL context is waited for.
 
 const canvas = document.getElementById("picture");
 
 async function giveUp(text) {
     await offerRetry(text);
     location.reload();
+}
+
+function crashed(error) {
+    console.error(error);
+    giveUp("Something went wrong. Your progress is safe.");
 }
 
 function fitCanvas() {
@@ -26,29 +35,33 @@ async function start() {
     const graphics = Graphics.open(canvas);
     if (!graphics) return giveUp("Brimvalo needs WebGL, which this browser lacks or has switched off.");
     askForLandscape();
+    const sound = new Sound();
 
-    const compile = async blob => WebAssembly.compile(await blob.arrayBuffer());
-    const [program, index] = await withProgress([report => download("brimvalo.wasm", compile, report), downloadIndex]);
-    const sound = new Sound(index.paths.filter(path => path.endsWith(".ogg")));
+    const [program, index] = await withProgress([report => downloadProgram("brimvalo.wasm", report), downloadIndex]);
+    const clips = index.paths.filter(path => path.endsWith(".ogg"));
     const imports = makeImports({memory: () => game.memory.buffer, index, graphics, sound});
-    const game = (await WebAssembly.instantiate(program, imports)).exports;
-    game._initialize();
+    const game = await instantiate(program, imports);
     const [seed] = crypto.getRandomValues(new Uint32Array(1));
     game.start(Math.max(screen.width, screen.height), Math.min(screen.width, screen.height), seed);
     forwardInput(canvas, game);
+    // Playing on here would write an older game over the newer one.
+    whenSavedElsewhere(() => giveUp("The game has been played in another tab since."));
 
+    let framesLost = 0;
     requestAnimationFrame(function frame(milliseconds) {
-        if (!document.hidden && !isGameCovered() && !graphics.isLost) {
-            fitCanvas();
-            game.frame(milliseconds / 1000, canvas.width, canvas.height);
+        framesLost = graphics.isLost ? framesLost + 1 : 0;
+        if (framesLost > PATIENCE) return giveUp("The browser has stopped drawing the game. Your progress is safe.");
+        try {
+            if (!document.hidden && !isGameCovered() && !graphics.isLost) {
+                fitCanvas();
+                game.frame(milliseconds / 1000, canvas.width, canvas.height);
+                if (!isGameCovered()) sound.allowDownloads(clips);
+            }
+            requestAnimationFrame(frame);
+        } catch (error) {
+            crashed(error);
         }
-        requestAnimationFrame(frame);
     });
 }
 
-const crashed = () => giveUp("Something went wrong. Your progress is safe.");
-addEventListener("error", event => event.error instanceof WebAssembly.RuntimeError && crashed());
-start().catch(error => {
-    console.error(error);
-    crashed();
-});
+start().catch(crashed);

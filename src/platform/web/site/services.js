@@ -27,6 +27,11 @@ export const shelf = {
     }, false),
 };
 
+// Calls `action` when another tab has written to the shelf.
+export function whenSavedElsewhere(action) {
+    addEventListener("storage", event => event.key?.startsWith(key("")) && action());
+}
+
 export function openUrl(url) {
     const tab = open(url, "_blank");
     // The game acts a frame after the tap, which a strict pop-up blocker holds against it.
@@ -46,12 +51,10 @@ function copy(text) {
     return copied;
 }
 
-// False if the text went to the clipboard. `text` ends with the link, which a share sheet adds by itself.
+// False if the text went to the clipboard.
 export function share(text, url) {
     const showText = () => notify(text);
-    if (navigator.share)
-        navigator.share({text: text.slice(0, text.length - url.length), url})
-            .catch(refusal => refusal.name === "AbortError" || showText());
+    if (navigator.share) navigator.share({text, url}).catch(refusal => refusal.name === "AbortError" || showText());
     else if (copy(text)) return false;
     else showText();
     return true;

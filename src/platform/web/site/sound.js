@@ -1,12 +1,15 @@
 // Web Audio. A browser keeps a page silent until it is touched, so nothing is fetched or played before that.
 
 import {download} from "./downloads.js";
+import {decodeVorbis} from "./vorbis.js";
 
 const LATEST_START = 0.25; // Seconds after which an effect that had to be decoded first is no use any more.
 const REST = 0.01;         // Copies of an effect that start together would only be louder.
+const SAMPLE_RATE = 44100; // That of the clips: resampling a tune would leave a tick where it loops.
 
 export class Sound {
-    #clips;
+    #allow;
+    #allowedClips = new Promise(resolve => (this.#allow = resolve));
     #context;
     #gains = {};
     #volumes = {effects: 1, music: 1};
@@ -15,13 +18,17 @@ export class Sound {
     #tune;
     #tuneSource;
 
-    constructor(clips) {
-        this.#clips = clips;
+    constructor() {
         addEventListener("pointerup", () => this.#wake());
         document.addEventListener("visibilitychange", () => {
             if (document.hidden) this.#context?.suspend();
             else this.#context?.resume();
         });
+    }
+
+    // No clip is fetched before this, so that sounds don't hold up the first scene's pictures.
+    allowDownloads(clips) {
+        this.#allow(clips);
     }
 
     setVolume(channel, volume) {
@@ -52,7 +59,7 @@ export class Sound {
     #wake() {
         // A phone may also suspend the context by itself, say for a call.
         if (this.#context) return void this.#context.resume();
-        const context = (this.#context = new AudioContext());
+        const context = (this.#context = new AudioContext({sampleRate: SAMPLE_RATE}));
         const limiter = new DynamicsCompressorNode(context, {threshold: -3, knee: 0, ratio: 20, attack: 0.001});
         limiter.connect(context.destination);
         for (const [channel, gain] of Object.entries(this.#volumes)) {
@@ -60,18 +67,19 @@ export class Sound {
             this.#gains[channel].connect(limiter);
         }
         if (this.#tune) this.playMusic(this.#tune.clip);
-        this.#clips.forEach(clip => this.#file(clip));
+        this.#allowedClips.then(clips => clips.forEach(clip => this.#file(clip)));
     }
 
     #file(clip) {
-        if (!this.#files.has(clip)) this.#files.set(clip, download(`assets/${clip}`, blob => blob));
+        if (!this.#files.has(clip))
+            this.#files.set(clip, this.#allowedClips.then(() => download(`assets/${clip}`, blob => blob)));
         return this.#files.get(clip);
     }
 
-    // Null, which plays as silence, in a browser that doesn't know Ogg Vorbis.
+    // Null, which plays as silence, for a damaged file.
     async #decode(clip) {
         const file = await this.#file(clip);
-        return this.#context.decodeAudioData(await file.arrayBuffer()).catch(() => null);
+        return this.#context.decodeAudioData(await file.arrayBuffer()).catch(() => decodeVorbis(file));
     }
 
     #start(channel, options) {

@@ -1,0 +1,63 @@
+// When the page is heard, and what it plays.
+
+import assert from "node:assert/strict";
+import {test} from "node:test";
+
+import {PAST_THE_ENTRY_SCENE, visitSite} from "./browser.js";
+
+// Runs in the page, and keeps the source of the latest tune in `music`.
+function listen() {
+    const start = AudioBufferSourceNode.prototype.start;
+    AudioBufferSourceNode.prototype.start = function () {
+        if (this.loop) window.music = this;
+        start.call(this);
+    };
+}
+
+function setHidden(value) {
+    Object.defineProperty(document, "hidden", {value, configurable: true});
+    document.dispatchEvent(new Event("visibilitychange"));
+}
+
+const musicIs = (web, state) =>
+    web.page.waitForFunction(wanted => window.music?.context.state === wanted, state, {polling: 20});
+
+test("sound starts at the first touch, and a hidden tab is silent and stands still", async t => {
+    const web = await visitSite(t, {prepare: listen});
+    await web.runFrames(10);
+    assert.equal(await web.page.evaluate("'music' in window"), false);
+    await web.page.touchscreen.tap(50, 50);
+    await musicIs(web, "running");
+    assert.equal(web.fetched.has("/vorbis.wasm"), false);
+
+    await web.page.evaluate(setHidden, true);
+    await musicIs(web, "suspended");
+    await web.runFrames(PAST_THE_ENTRY_SCENE);
+    assert.equal((await web.saved()).TUTORIAL, undefined);
+
+    await web.page.evaluate(setHidden, false);
+    await musicIs(web, "running");
+    await web.runFrames(PAST_THE_ENTRY_SCENE);
+    assert.equal((await web.saved()).TUTORIAL, 1);
+});
+
+test("a browser without Ogg Vorbis plays the same tune, to the sample", async t => {
+    const web = await visitSite(t, {prepare: listen});
+    await web.page.evaluate(() => {
+        AudioContext.prototype.decodeAudioData = async file => {
+            window.expected = await new OfflineAudioContext(2, 1, 44100).decodeAudioData(file);
+            throw new DOMException("unknown format", "EncodingError");
+        };
+    });
+    await web.runFrames(10);
+    await web.page.touchscreen.tap(50, 50);
+    await musicIs(web, "running");
+
+    const [extraSamples, largestError] = await web.page.evaluate(() => {
+        const [heard, wanted] = [music.buffer, expected].map(buffer => buffer.getChannelData(1));
+        return [heard.length - wanted.length, heard.reduce((most, x, at) => Math.max(most, Math.abs(x - wanted[at])), 0)];
+    });
+    assert.equal(extraSamples, 0);
+    assert.ok(largestError < 0.001, `${largestError}`);
+    assert.deepEqual(web.errors, []);
+});
