@@ -12,14 +12,14 @@ struct Cooker : Station {
 
     bool inPlay = false;
     CookerStatus status = CookerStatus::Empty;
-    bool clearing = false; ///< Its burnt food is on the way out, and can't be thrown away again.
+    bool clearing = false; // Its burnt food is on the way out, and can't be thrown away again.
     RunningSequence burning;
 };
 
-/// The cookers of a dish line.
+// The cookers of a dish line.
 class CookerRow {
 public:
-    /// Every cooker has a part of this name, which smokes while its food is burnt.
+    // Every cooker has a part of this name, which smokes while its food is burnt.
     static constexpr const char* Soot = "SootPar";
 
     CookerRow(Kitchen& kitchen, const Cookers& spec, PlateRow& plates);
@@ -28,13 +28,13 @@ public:
     std::deque<Cooker> cookers;
 
     bool HasRoom() const;
-    /// Puts raw food into the first free cooker, if there is one.
+    // Puts raw food into the first free cooker, if there is one.
     void FillPan();
 
     void AnswerTap(Cooker& cooker) const;
-    /// Sends cooked food to the first plate that can take it. Anything else stays where it is.
+    // Sends cooked food to the first plate that can take it. Anything else stays where it is.
     void MoveCookedFoodInPlate(Cooker& cooker);
-    /// Throws burnt food away. Anything else stays where it is.
+    // Throws burnt food away. Anything else stays where it is.
     void DoubleTapPan(Cooker& cooker);
 
 private:
@@ -42,7 +42,7 @@ private:
     float CookSeconds() const;
     void OnCooked(Cooker& cooker);
     void OnBurned(Cooker& cooker);
-    /// The food goes, and the cooker is free `seconds` later.
+    // The food goes, and the cooker is free `seconds` later.
     void Vacate(Cooker& cooker, const Cue& leaving, float seconds);
 
     void SetStatus(Cooker& cooker, CookerStatus status) const;

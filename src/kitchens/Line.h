@@ -6,7 +6,7 @@
 
 namespace brimvalo {
 
-/// A dish line in play: its trays, cookers and plates, and what a tap on each of them does.
+// A dish line in play: its trays, cookers and plates, and what a tap on each of them does.
 class Line {
 public:
     Line(Kitchen& kitchen, const DishLine& spec);
@@ -15,7 +15,7 @@ public:
     PlateRow plates;
     std::optional<CookerRow> cookers;
 
-    /// Does nothing if the hit object is not of this line.
+    // Does nothing if the hit object is not of this line.
     void Dispatch(const SceneObject& hit);
 
 private:

@@ -35,7 +35,7 @@ enum Item {
     AppleCandyPlates
 };
 
-/// A tray that stands still when it is tapped.
+// A tray that stands still when it is tapped.
 Tray Still(const std::string& name, int item) {
     return {name, item, Cues{}};
 }

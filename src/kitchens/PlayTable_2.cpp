@@ -41,7 +41,7 @@ DishLine Pancakes() {
     };
 }
 
-/// The juice whirls five times a second.
+// The juice whirls five times a second.
 std::vector<Stage> JuiceFill(float seconds, bool instant) {
     const float time = instant ? 0 : seconds;
     std::vector<Stage> stages{{.cues = {Sound("Sounds/PA_SodaPutSFX"), Flag("", "isFilling", true)}, .ring = time}};

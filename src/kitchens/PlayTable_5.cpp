@@ -21,12 +21,12 @@ enum Item {
     PurpleCream
 };
 
-/// A layer whose idle state is called as it is itself.
+// A layer whose idle state is called as it is itself.
 Layer Named(const std::string& parent, const std::string& name) {
     return Idling(parent + name, name);
 }
 
-/// A cream goes on in one of two ways, as there is tomato and cheese under it or not.
+// A cream goes on in one of two ways, as there is tomato and cheese under it or not.
 Topping SandwichCream(const std::string& tray, int item, const std::string& part, int plain, int onTomato) {
     return {{tray, item, Cues{Squash("TapEffectAnim9")}},
             {.steps = {{2, plain, {{part, "T5_SCreamIn", "T5_SCream"}}},

@@ -26,7 +26,7 @@ enum Item {
     Wok
 };
 
-/// Two toppings together are one picture, which takes the place of the first one's.
+// Two toppings together are one picture, which takes the place of the first one's.
 Step Combine(int from, const Layer& first, const Layer& both) {
     return {from, 5, {both}, {Hide(first.part)}};
 }

@@ -26,7 +26,7 @@ enum Item {
     SushiMaker
 };
 
-/// A layer whose states are called after it.
+// A layer whose states are called after it.
 Layer Named(const std::string& part) {
     return Idling(part, "T7_" + part);
 }
@@ -103,7 +103,7 @@ DishLine Hotdogs() {
     };
 }
 
-/// The lid closes, the machine works, and the lid opens on the sushi.
+// The lid closes, the machine works, and the lid opens on the sushi.
 std::vector<Stage> SushiMachine(float seconds, bool instant) {
     const float closing = instant ? 0 : 0.42f;
     const float opening = instant ? 0 : 0.75f;

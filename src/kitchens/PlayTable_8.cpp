@@ -89,7 +89,7 @@ DishLine Crabs() {
     };
 }
 
-/// The figure's five eyes wake one after the other.
+// The figure's five eyes wake one after the other.
 void MJTop3Anim(Cues& decor) {
     float delay = 0;
     for (int eye = 1; eye <= 5; ++eye) {

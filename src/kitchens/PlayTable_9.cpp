@@ -94,7 +94,7 @@ DishLine CookieLine() {
     };
 }
 
-/// Two sticks go onto the grill, turn over the embers and come off.
+// Two sticks go onto the grill, turn over the embers and come off.
 std::vector<Stage> MarshmallowGrill(float seconds, bool instant) {
     const auto time = [instant](float length) { return instant ? 0 : length; };
     return {
@@ -126,7 +126,7 @@ Machine Marshmallows() {
     };
 }
 
-/// Not even the Instant Cooker hurries the pouring.
+// Not even the Instant Cooker hurries the pouring.
 std::vector<Stage> JuiceMachine(float seconds, bool instant) {
     const float mixing = instant ? 0 : seconds - 1;
     return {

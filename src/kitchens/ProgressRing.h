@@ -4,18 +4,18 @@
 
 namespace brimvalo {
 
-/// The dial of a cooker or a machine.
+// The dial of a cooker or a machine.
 class ProgressRing {
 public:
     explicit ProgressRing(SceneObject& object) : object(object) {}
 
     SceneObject& object;
 
-    /// Full and in view.
+    // Full and in view.
     void Show() const;
-    /// From now on it counts down to burning.
+    // From now on it counts down to burning.
     void Warn() const;
-    /// Out of view, full, and back in its cooking colours.
+    // Out of view, full, and back in its cooking colours.
     void Reset() const;
 
 private:

@@ -8,10 +8,10 @@ namespace {
 
 constexpr float DoubleTapSeconds = 0.3f;
 
-/// Where waste sets off from, on its station, and how far it falls from the top of its hop.
+// Where waste sets off from, on its station, and how far it falls from the top of its hop.
 constexpr Vec2 AboveCooker{0, 19.8f}, AbovePlate{-9.1f, 33.1f}, Fall{0, -80};
 
-/// Runs the ring down frame by frame. Even a countdown of 0 takes one.
+// Runs the ring down frame by frame. Even a countdown of 0 takes one.
 Sequence FoodProgressHandler(Handle prog, float delay, CommonClass::Action action) {
     const int frames = std::max(FramesOf(delay), 1);
     for (int left = frames; left > 0; --left) {

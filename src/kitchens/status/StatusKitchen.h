@@ -4,8 +4,8 @@
 
 namespace brimvalo {
 
-/// The kitchens of the even restaurants. Stations have a status and no tag, are told apart by name and count their
-/// own taps, and waste drops where it stood.
+// The kitchens of the even restaurants. Stations have a status and no tag, are told apart by name and count their
+// own taps, and waste drops where it stood.
 class StatusKitchen : public Kitchen {
 public:
     using Kitchen::Kitchen;

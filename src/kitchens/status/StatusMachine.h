@@ -4,7 +4,7 @@
 
 namespace brimvalo {
 
-/// Its holders are out of sight while empty. A cycle brings them out, and they become ready one after the other.
+// Its holders are out of sight while empty. A cycle brings them out, and they become ready one after the other.
 class StatusMachine : public BatchMachine {
 public:
     StatusMachine(Kitchen& kitchen, const Machine& spec);

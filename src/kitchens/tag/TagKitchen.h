@@ -4,8 +4,8 @@
 
 namespace brimvalo {
 
-/// The kitchens of the odd restaurants and the tutorial. Every station carries its state in its tag, all share one
-/// double-tap window, and waste flies into a dustbin.
+// The kitchens of the odd restaurants and the tutorial. Every station carries its state in its tag, all share one
+// double-tap window, and waste flies into a dustbin.
 class TagKitchen : public Kitchen {
 public:
     using Kitchen::Kitchen;
@@ -26,7 +26,7 @@ private:
 
     const Station* DblTapObject = nullptr;
     int TapCount = 0;
-    std::int64_t NewTime = 0; ///< The last game frame of the window.
+    std::int64_t NewTime = 0; // The last game frame of the window.
 };
 
 } // namespace brimvalo

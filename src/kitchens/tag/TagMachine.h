@@ -4,7 +4,7 @@
 
 namespace brimvalo {
 
-/// Its holders stand ready all the time, and the end of a cycle fills the empty ones at once.
+// Its holders stand ready all the time, and the end of a cycle fills the empty ones at once.
 class TagMachine : public BatchMachine {
 public:
     using BatchMachine::BatchMachine;
@@ -17,8 +17,8 @@ private:
     bool AnswersTaps(const Plate& holder) const override;
     void OnServed(Plate& holder) override;
 
-    /// Holders that are their own dish are tagged when full and ignore taps when empty, and their machines have
-    /// tags of their own for working and idle.
+    // Holders that are their own dish are tagged when full and ignore taps when empty, and their machines have
+    // tags of their own for working and idle.
     bool HoldersAreDishes() const { return spec.holders.dish.empty(); }
     const char* WorkingTag() const;
     const char* IdleTag() const;

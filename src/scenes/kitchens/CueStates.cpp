@@ -25,12 +25,12 @@ bool IsState(const Cue& cue) {
     return cue.act == Cue::Act::Play && !cue.name.empty();
 }
 
-/// A boolean leads to a state of its own name.
+// A boolean leads to a state of its own name.
 bool NeedsState(const Cue& cue) {
     return IsState(cue) || cue.act == Cue::Act::Flag;
 }
 
-/// What comes and goes starts out of sight; anything else starts at rest.
+// What comes and goes starts out of sight; anything else starts at rest.
 Animation::State DefaultState(const Cues& cues, const std::optional<Clip>& loop) {
     if (loop) return {IdleState, *loop};
     for (const Motion motion : {Motion::Empty, Motion::Arrive, Motion::Rest}) {

@@ -5,13 +5,13 @@
 
 namespace brimvalo {
 
-/// Builds a restaurant's wall, counter and stations, and nothing that plays them.
+// Builds a restaurant's wall, counter and stations, and nothing that plays them.
 KitchenWiring AddKitchenRoom(Scene& scene, const Menu& menu, const KitchenLayout& layout);
 
-/// Builds a restaurant's wall and its bare counter, as a backdrop.
+// Builds a restaurant's wall and its bare counter, as a backdrop.
 void AddEmptyKitchen(Scene& scene, int restaurant);
 
-/// Builds a restaurant's whole scene.
+// Builds a restaurant's whole scene.
 void BuildKitchen(Scene& scene, Menu menu, const KitchenLayout& layout);
 
 } // namespace brimvalo

@@ -7,8 +7,8 @@
 
 namespace brimvalo {
 
-/// Every cue that the menu can play in the room, by the part it is played on and with its names filled in.
-/// A part that the room lacks is a content fault.
+// Every cue that the menu can play in the room, by the part it is played on and with its names filled in.
+// A part that the room lacks is a content fault.
 std::map<SceneObject*, Cues> CuesByPart(SceneObject& room, const Menu& menu);
 
 } // namespace brimvalo

@@ -4,7 +4,7 @@ namespace brimvalo {
 
 namespace {
 
-/// Keeps the loops of neighbours in a row out of step.
+// Keeps the loops of neighbours in a row out of step.
 constexpr float LoopLeadSeconds = 0.7f;
 
 Part CopyInRow(Part part, int index) {

@@ -7,24 +7,24 @@
 namespace brimvalo {
 
 struct Part {
-    std::string name; ///< The sprite's name if not given.
+    std::string name; // The sprite's name if not given.
     std::string sprite;
     Vec2 at;
-    /// Makes a copy at each of these places, moved by `at` and called `name` + "_0", "_1" and so on. Within a copy,
-    /// "{i}" and "{n}" in the names of parts, sprites and states stand for its index and its number.
+    // Makes a copy at each of these places, moved by `at` and called `name` + "_0", "_1" and so on. Within a copy,
+    // "{i}" and "{n}" in the names of parts, sprites and states stand for its index and its number.
     std::vector<Vec2> row;
     float scale = 1;
     Vec2 stretch{1, 1};
     bool flipped = false;
     float rotation = 0;
     Color tint;
-    int depth = 0; ///< From -4, behind all that has a higher depth, to 4. Otherwise later parts are in front.
+    int depth = 0; // From -4, behind all that has a higher depth, to 4. Otherwise later parts are in front.
 
-    Rect tapArea;             ///< Of a station. All that it draws if not given.
-    std::optional<Vec2> ring; ///< Of a cooker or machine. Its top right corner if not given.
+    Rect tapArea;             // Of a station. All that it draws if not given.
+    std::optional<Vec2> ring; // Of a cooker or machine. Its top right corner if not given.
 
-    std::optional<Clip> loop;             ///< What it does while no other state is played.
-    std::vector<Animation::State> states; ///< Clips of its own for states of the menu, in place of the stock ones.
+    std::optional<Clip> loop;             // What it does while no other state is played.
+    std::vector<Animation::State> states; // Clips of its own for states of the menu, in place of the stock ones.
     std::optional<ParticleStyle> particles;
 
     std::vector<Part> parts;
@@ -32,24 +32,24 @@ struct Part {
 
 using Parts = std::vector<Part>;
 
-/// Emitters for the menu to start and stop.
+// Emitters for the menu to start and stop.
 Part Smoke(Vec2 at, std::string name = "SmokePar");
 Part Bubbles(std::string name, Vec2 at, Color tint = {}, float width = 40);
-/// An emitter that never stops.
+// An emitter that never stops.
 Part Steam(Vec2 at, Color tint = {});
 
-/// The same part at each place of a row.
+// The same part at each place of a row.
 Part InRow(Part part, std::vector<Vec2> row);
 
-/// The layers of a dish, all about one place on their plate.
+// The layers of a dish, all about one place on their plate.
 Parts Stacked(Vec2 at, Parts layers, float scale = 1);
 
-/// The part with a clip of its own for one state of the menu.
+// The part with a clip of its own for one state of the menu.
 Part Acting(Part part, std::string state, Clip clip);
 
 struct KitchenLayout {
-    Parts wall;    ///< In front of the wall and behind the customers.
-    Parts worktop; ///< In front of the counter. A tag-driven kitchen has a "Dustbin" here.
+    Parts wall;    // In front of the wall and behind the customers.
+    Parts worktop; // In front of the counter. A tag-driven kitchen has a "Dustbin" here.
 };
 
 } // namespace brimvalo

@@ -10,10 +10,10 @@ namespace {
 
 constexpr int SootLayer = 15;
 
-/// No tap area is smaller than this, either way.
+// No tap area is smaller than this, either way.
 constexpr float Finger = 56;
 
-/// What the object and its parts draw, in its own space.
+// What the object and its parts draw, in its own space.
 Rect DrawnBounds(const SceneObject& object) {
     Rect bounds = object.SpriteBounds();
     for (const auto& child : object.Children())
@@ -22,7 +22,7 @@ Rect DrawnBounds(const SceneObject& object) {
     return bounds;
 }
 
-/// The smallest tap area about a point of the object, however the object is scaled.
+// The smallest tap area about a point of the object, however the object is scaled.
 Rect FingerOn(const SceneObject& object, Vec2 centre) {
     const Transform toRoot = object.ToRoot();
     return Box(Finger / toRoot.right.Length(), Finger / toRoot.up.Length(), centre);
@@ -34,7 +34,7 @@ void MakeTappable(SceneObject& station) {
     station.tapArea = drawn.Union(FingerOn(station, drawn.Centre()));
 }
 
-/// A path that begins with '/' asks for a ring beside the station, and not on it.
+// A path that begins with '/' asks for a ring beside the station, and not on it.
 void AddRing(SceneObject& room, SceneObject& station, const std::string& path, const RingPlaces& places) {
     const auto given = places.find(&station);
     const Vec2 place = given != places.end() ? given->second : DrawnBounds(station).max - Vec2{12, 10};

@@ -4,7 +4,7 @@
 
 namespace brimvalo {
 
-/// The pumpkin café, which the tutorial shares.
+// The pumpkin café, which the tutorial shares.
 KitchenLayout Table1Layout();
 
 } // namespace brimvalo

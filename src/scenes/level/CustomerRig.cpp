@@ -1,5 +1,5 @@
 #include "scenes/level/Level.h"
-#include "scenes/level/Parts.h"
+#include "scenes/level/Pieces.h"
 
 namespace brimvalo {
 namespace {

@@ -1,4 +1,4 @@
-#include "scenes/level/Parts.h"
+#include "scenes/level/Pieces.h"
 #include "scenes/widgets/Buttons.h"
 #include "scenes/widgets/Popups.h"
 

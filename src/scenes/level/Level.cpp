@@ -2,7 +2,7 @@
 
 #include "level/OrderManager.h"
 #include "scenes/frame/Overlays.h"
-#include "scenes/level/Parts.h"
+#include "scenes/level/Pieces.h"
 #include "scenes/widgets/Look.h"
 
 namespace brimvalo {
