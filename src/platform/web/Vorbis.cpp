@@ -5,13 +5,14 @@
 
 #include <vector>
 
-namespace {
-
+// Outside the unnamed namespace, or the function that returns it could not be exported.
 struct Clip {
     int channels, sampleRate;
     int length;     // Samples per channel; negative if the file is no Ogg Vorbis.
     short* samples; // Interleaved.
 };
+
+namespace {
 
 std::vector<unsigned char> file;
 Clip clip;
