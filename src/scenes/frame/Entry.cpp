@@ -11,7 +11,7 @@ void BuildEntryScene(Scene& scene) {
         AddNight(scene).Add({.name = "Splash", .at = {0, 110}, .loop = clips::PopIn(0.6f).After(0.2f)});
     splash.Add({.scale = 2, .sprite = "UI_Rays", .tint = colors::White.Faded(0.4f), .loop = clips::Spin(24)});
     splash.Add({.sprite = "Logo", .loop = clips::Bob({0, 5}, 3)});
-    scene.world.Add({.at = {0, -236},
+    scene.world.Add({.at = {0, -212},
                      .text = "Good food for things that go bump",
                      .style = {.size = 36, .color = colors::Gold},
                      .loop = clips::FadeIn(0.5f).After(0.7f)});
