@@ -25,14 +25,17 @@ public:
     SDL_Texture* TextureOf(const std::string& path) const;
 
 private:
-    using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
+    struct Picture {
+        int width = 0, height = 0;
+        std::unique_ptr<std::uint8_t[]> pixels; // Null if the file could not be decoded.
+    };
 
     struct Page {
-        std::future<Surface> decoding;
+        std::future<Picture> decoding;
         Owned<SDL_Texture, SDL_DestroyTexture> texture;
     };
 
-    static Surface Decode(const std::string& file);
+    static Picture Decode(const std::string& file);
 
     const AssetFolder& assets;
     std::map<std::string, Page> pages;
