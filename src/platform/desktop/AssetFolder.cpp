@@ -9,7 +9,7 @@ namespace brimvalo {
 AssetFolder::AssetFolder() {
     std::error_code ignored;
     const std::filesystem::path home = std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();
-    const std::filesystem::path installed = home.parent_path() / "share/brimvalo";
+    const std::filesystem::path installed = home.parent_path() / "share/games/brimvalo";
     root = std::filesystem::is_directory(installed, ignored) ? installed : home / "assets";
 }
 
