@@ -87,10 +87,11 @@ void Image::SaveWebP(const std::filesystem::path& file) const {
 
     WebPConfig config;
     WebPConfigPreset(&config, WEBP_PRESET_DRAWING, 94);
-    config.method = 2;
+    // The least effort always stores alpha by palette, which decodes faster and in far less memory.
+    config.method = 0;
     config.exact = 1;
-    config.filter_strength =
-        0; // At this quality there are no blocks to smooth, and smoothing is a third of the decoding.
+    // At this quality there are no blocks to smooth, and smoothing is a third of the decoding.
+    config.filter_strength = 0;
 
     WebPMemoryWriter encoded;
     WebPMemoryWriterInit(&encoded);
