@@ -20,7 +20,6 @@ public:
     // Called after a tap has flipped it; `Set` doesn't call it.
     std::function<void(bool on)> onChange;
 
-    bool IsOn() const { return on; }
     void Set(bool value);
 
 private:
