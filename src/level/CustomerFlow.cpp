@@ -135,8 +135,9 @@ void CustomerFlow::GiveUp(int seat) {
     takings.OrderAbandoned(seat, bubble.Object().WorldPosition());
     bubble.SetAccepting(false);
     bubble.Close();
-    Report(Mishap::CustomerLeft);
+    // Walking out comes first, so that the last departure has ended the job before the loss is reported.
     object.Start(CharWalkOutside(seat, "Sad"));
+    Report(Mishap::CustomerLeft);
 }
 
 Sequence CustomerFlow::CharWalkOutside(int seat, std::string_view expression) {

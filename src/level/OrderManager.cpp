@@ -89,20 +89,24 @@ void OrderManager::Report(Mishap mishap) {
 }
 
 void OrderManager::OnLastCustomerLeaving() {
-    outOfCustomers = true;
     Judge(SecondChance::OutOfCustomers);
 }
 
 void OrderManager::Judge(SecondChance offer) {
-    if (!popups.IsJobOpen()) return;
+    // The end of the customers or of the clock weighs the target alone. An offer for a rule broken in the same frame
+    // gives way, so that one pop-up and at most one payment settle the job.
+    if (popups.IsJobDecided()) return;
     if (takings.Progress() >= job.target)
         SetLevelComp();
     else
-        ShowSecondChancePop(offer);
+        Offer(offer);
 }
 
 void OrderManager::ShowSecondChancePop(SecondChance offer) {
-    if (!popups.IsJobOpen()) return;
+    if (popups.IsJobOpen()) Offer(offer);
+}
+
+void OrderManager::Offer(SecondChance offer) {
     Settings().SetInt(keys::TimeToUpgrade, 1);
     popups.OfferSecondChance(offer, {.bought = [this, offer] { GoOn(offer); },
                                      .declined = [this] { popups.ShowLevelFailed(takings.CoinsEarned / 2); }});
@@ -111,12 +115,9 @@ void OrderManager::ShowSecondChancePop(SecondChance offer) {
 void OrderManager::GoOn(SecondChance bought) {
     if (bought == SecondChance::OutOfCustomers) return ChangeTotalCust();
     if (CheckTime(job.type)) UpdateTimerCount(BoughtSeconds);
-    // The last customer left just as the offer was made, and the verdict had to wait for the answer.
-    if (outOfCustomers) Judge(SecondChance::OutOfCustomers);
 }
 
 void OrderManager::ChangeTotalCust() {
-    outOfCustomers = false;
     ChangeCustCount(BoughtCustomers);
     object.Start(SetCutomer());
 }

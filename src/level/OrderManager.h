@@ -26,7 +26,9 @@ private:
     Sequence Timer(int seconds);
     // Wins the job if its target is met, and else makes that offer.
     void Judge(SecondChance offer);
+    // For a rule broken while the job is open.
     void ShowSecondChancePop(SecondChance offer);
+    void Offer(SecondChance offer);
     void GoOn(SecondChance bought);
     void ChangeTotalCust();
     void SetLevelComp();
@@ -36,7 +38,6 @@ private:
     std::function<void()> onPlay;
     RunningSequence targetPopup, timer;
     float TotalProg = 0; // The patience that the served customers had left, summed.
-    bool outOfCustomers = false;
 };
 
 } // namespace brimvalo

@@ -33,6 +33,8 @@ public:
 
     // False once the job is won, failed or quit, and while a second chance awaits its answer.
     bool IsJobOpen() const { return standing == Standing::Open; }
+    // True once the job is won, failed or quit.
+    bool IsJobDecided() const { return standing == Standing::Decided; }
 
     void ShowTarget(const JobDesign& job);
     // Hides the pop-up and lets the game run.

@@ -7,15 +7,14 @@ class SecondChanceTest : public LevelTest {
 protected:
     void SetUp() override { Store("COINCOUNT", 500); }
 
-    // On a job that forbids it, with the target met.
-    void LoseOnlyTheLastCustomer() {
-        Store("ACTIVEBOOSTER_2", 1);
+    // On a job that forbids it. With Double Earning the target is met.
+    void LoseOnlyTheLastCustomer(bool doubleEarning) {
+        Store("ACTIVEBOOSTER_2", doubleEarning);
         Play(7, 3);
         ServeAt(1, 9);
-        ASSERT_EQ(WaitForOffer(), "Customer Left");
-        ASSERT_EQ(Fill("LevelProgBar"), 1);
-        EXPECT_FALSE(Shown("LComp"));
-        EXPECT_EQ(Stored("STAR_COUNT_7"), 0);
+        WaitUntil([&] { return Paused(); }, 600);
+        ASSERT_EQ(Text("CustCountText"), "10/10");
+        ASSERT_EQ(Fill("LevelProgBar") == 1, doubleEarning);
     }
 };
 
@@ -94,15 +93,64 @@ TEST_F(SecondChanceTest, AShortWalletLeadsThroughTheShopBackToTheOffer) {
     EXPECT_EQ(Stored("COINCOUNT"), 499);
 }
 
-TEST_F(SecondChanceTest, LosingTheLastCustomerIsJudgedOnlyOnceItIsPaidFor) {
-    LoseOnlyTheLastCustomer();
-    Tap("CLCoinBtn");
-    EXPECT_TRUE(Shown("LComp") && Paused());
+TEST_F(SecondChanceTest, LosingTheLastCustomerWithTheTargetMetWinsWithoutAnOffer) {
+    LoseOnlyTheLastCustomer(true);
+    EXPECT_TRUE(Shown("LComp"));
+    EXPECT_FALSE(Shown("CustLeft"));
+    EXPECT_EQ(Stored("STAR_COUNT_7"), 1);
+    EXPECT_EQ(Stored("TIMETOUPGRADEFLAG"), 0);
+    const int coins = std::stoi(Text("CoinText")), diamonds = std::stoi(Text("DiamondText"));
+    Tap("LCNext");
+    WaitForLevelMap();
+    EXPECT_EQ(Stored("COINCOUNT"), 500 + coins);
+    EXPECT_EQ(Stored("DIAMONDCOUNT"), 5 + diamonds);
     EXPECT_EQ(Stored("STAR_COUNT_7"), 1);
 }
 
+TEST_F(SecondChanceTest, LosingTheLastCustomerWithTheTargetMissedOffersTwoMoreOnce) {
+    LoseOnlyTheLastCustomer(false);
+    EXPECT_EQ(Text("CLTitle"), "Out of customers");
+    EXPECT_FALSE(Shown("LComp"));
+    Tap("CLCoinBtn");
+    EXPECT_FALSE(Paused() || Shown("CustLeft"));
+    EXPECT_EQ(Stored("COINCOUNT"), 0);
+    EXPECT_EQ(Text("CustCountText"), "10/12");
+    EXPECT_EQ(ServeAt(1, 2).size(), 2u);
+    EXPECT_EQ(Stored("STAR_COUNT_7"), 0);
+}
+
+TEST_F(SecondChanceTest, ACustomerLostWhileOthersRemainIsOfferedAndPlayGoesOn) {
+    Play(7, 3);
+    EXPECT_EQ(WaitForOffer(), "Customer Left");
+    EXPECT_EQ(Text("CustCountText"), "3/10");
+    Tap("CLCoinBtn");
+    EXPECT_FALSE(Paused() || Shown("CustLeft"));
+    EXPECT_EQ(Stored("COINCOUNT"), 0);
+    // The next seat's customer came two seconds later.
+    EXPECT_NEAR(WaitUntil([&] { return Paused(); }), 2, 0.04f);
+    EXPECT_EQ(Text("CLTitle"), "Customer Left");
+}
+
+TEST_F(SecondChanceTest, ABurnInTheFrameOfTheLastWalkOutGivesWayToTheVerdict) {
+    Store("ACTIVEBOOSTER_3", 1); // Toast burns five seconds after it goes in.
+    Play(13, 1);
+    ServeAt(1, 12);
+    WaitUntil([&] { return Text("CustCountText") == "13/13" && (Waits(1) || Waits(2) || Waits(3)); }, 200);
+    Tap("Bread");
+    // The last customer, served now, sets off in the very frame in which the toast burns.
+    Driver().Step(216);
+    Tap("Extra1");
+    WaitUntil([&] { return Paused(); }, 20);
+    ASSERT_EQ(Tag("Toasters_0"), "burned");
+    EXPECT_EQ(Text("CLTitle"), "Out of customers");
+    Tap("CLCoinBtn");
+    EXPECT_FALSE(Paused() || Shown("CustLeft"));
+    EXPECT_EQ(Stored("COINCOUNT"), 0);
+    EXPECT_EQ(Text("CustCountText"), "13/15");
+}
+
 TEST_F(SecondChanceTest, DecliningFailsTheJobForHalfTheCoinsAndALife) {
-    LoseOnlyTheLastCustomer();
+    LoseOnlyTheLastCustomer(false);
     const int half = std::stoi(Text("ProgCountText")) / 2;
     Tap("CLCloseS");
     EXPECT_EQ(Text("LFLevelNo"), "Level 7");
