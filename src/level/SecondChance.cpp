@@ -4,7 +4,7 @@
 #include "core/Keys.h"
 #include "core/Progress.h"
 #include "core/SoundManager.h"
-#include "engine/StoredSettings.h"
+#include "core/Wallet.h"
 #include "level/TablePopupManager.h"
 
 namespace brimvalo {
@@ -50,7 +50,7 @@ void TablePopupManager::CustLeftDiamondBtn() {
 }
 
 bool TablePopupManager::Pay(const char* wallet, int price, std::string_view currency, std::string_view sprite) {
-    if (Settings().GetInt(wallet) < price) {
+    if (!Spend(wallet, price)) {
         PlayTapSound();
         wiring.Purchase.Find("PurchaseImg").SetSprite(sprite);
         wiring.Purchase.Find("PurchaseText")
@@ -58,7 +58,6 @@ bool TablePopupManager::Pay(const char* wallet, int price, std::string_view curr
         Show(wiring.Purchase, {{"YesBtn", "UI_PBtnS2In"}, {"NoBtn", "UI_PBtnS2In"}});
         return false;
     }
-    Settings().Add(wallet, -price);
     standing = Standing::Open;
     Resume();
     // Taken out first, since going on may lead straight to the next offer.

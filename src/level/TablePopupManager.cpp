@@ -6,7 +6,7 @@
 #include "core/Lives.h"
 #include "core/SceneFadeTransition.h"
 #include "core/SoundManager.h"
-#include "engine/StoredSettings.h"
+#include "core/Wallet.h"
 
 namespace brimvalo {
 
@@ -99,8 +99,8 @@ void TablePopupManager::Leave(bool costsLife) {
     if (IsLeavingScene()) return;
     standing = Standing::Decided;
     PlayTapSound();
-    Settings().Add(keys::Coins, coinsDue);
-    Settings().Add(keys::Diamonds, diamondsDue);
+    Credit(keys::Coins, coinsDue);
+    Credit(keys::Diamonds, diamondsDue);
     if (costsLife) Lives::Spend();
     Time().timeScale = 1;
     ReplaceScene("SubLevelScreen");

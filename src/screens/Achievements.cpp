@@ -1,7 +1,7 @@
 #include "screens/Achievements.h"
 
+#include "core/Wallet.h"
 #include "engine/Host.h"
-#include "screens/Wallet.h"
 
 #include <limits>
 #include <nlohmann/json.hpp>

@@ -2,9 +2,9 @@
 
 #include "core/SceneFadeTransition.h"
 #include "core/SoundManager.h"
+#include "core/Wallet.h"
 #include "screens/FlyIn.h"
 #include "screens/Glide.h"
-#include "screens/Wallet.h"
 
 namespace brimvalo {
 

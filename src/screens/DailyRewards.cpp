@@ -3,8 +3,8 @@
 #include "core/Progress.h"
 #include "core/SceneFadeTransition.h"
 #include "core/SoundManager.h"
+#include "core/Wallet.h"
 #include "screens/FlyIn.h"
-#include "screens/Wallet.h"
 
 namespace brimvalo {
 namespace {

@@ -1,9 +1,9 @@
 #include "screens/FlyIn.h"
 
 #include "core/SoundManager.h"
+#include "core/Wallet.h"
 #include "screens/Boosters.h"
 #include "screens/Glide.h"
-#include "screens/Wallet.h"
 
 namespace brimvalo {
 namespace {

@@ -9,11 +9,11 @@
 #include "core/SceneFadeTransition.h"
 #include "core/SoundManager.h"
 #include "core/Tags.h"
+#include "core/Wallet.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
 #include "screens/Achievements.h"
 #include "screens/DailyStreak.h"
-#include "screens/Wallet.h"
 
 namespace brimvalo {
 namespace {

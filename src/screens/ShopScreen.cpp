@@ -2,9 +2,9 @@
 
 #include "core/Progress.h"
 #include "core/SoundManager.h"
+#include "core/Wallet.h"
 #include "engine/SceneManager.h"
 #include "screens/Glide.h"
-#include "screens/Wallet.h"
 
 namespace brimvalo {
 namespace {
@@ -68,9 +68,8 @@ void ShopScreen::AskPopPurchase() {
     PlayTapSound();
     if (!askedCard) return;
     const int price = askedCard->Price();
-    if (Balance(keys::Diamonds) < price) return NotEnoughDiamonds();
+    if (!Spend(keys::Diamonds, price)) return NotEnoughDiamonds();
     Credit(keys::Booster(askedCard->Booster()), askedCard->Pack());
-    Settings().Add(keys::Diamonds, -price);
     CountForAchievements({SpendingAchievement}, price);
     ShowStocks();
     object.Start(UpdateText());

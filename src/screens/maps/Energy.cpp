@@ -4,7 +4,7 @@
 #include "core/PopupManager.h"
 #include "core/SceneFadeTransition.h"
 #include "core/SoundManager.h"
-#include "screens/Wallet.h"
+#include "core/Wallet.h"
 
 namespace brimvalo {
 namespace {
@@ -49,11 +49,10 @@ void Energy::PurchaseEnergy(Offer offer) const {
     // None at all if the last one has come back while the pop-up was open.
     const int lives = offer == OneLife ? std::min(1, MissingLives()) : MissingLives();
     const int price = lives * DiamondsPerLife;
-    if (Balance(keys::Diamonds) < price) {
+    if (!Spend(keys::Diamonds, price)) {
         popup.Hide();
         return OpenShop();
     }
-    Credit(keys::Diamonds, -price);
     Lives::Add(lives);
     wiring.wallet.ShowBalances();
     if (MissingLives() == 0) HideEnrgyPop();

@@ -4,8 +4,8 @@
 #include "core/Progress.h"
 #include "core/SceneFadeTransition.h"
 #include "core/SoundManager.h"
+#include "core/Wallet.h"
 #include "screens/Boosters.h"
-#include "screens/Wallet.h"
 #include "screens/maps/JobCard.h"
 
 namespace brimvalo {

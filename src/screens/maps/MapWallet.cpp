@@ -2,7 +2,7 @@
 
 #include "core/SceneFadeTransition.h"
 #include "core/SoundManager.h"
-#include "screens/Wallet.h"
+#include "core/Wallet.h"
 
 namespace brimvalo {
 

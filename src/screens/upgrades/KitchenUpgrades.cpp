@@ -1,7 +1,7 @@
 #include "screens/upgrades/KitchenUpgrades.h"
 
 #include "core/Progress.h"
-#include "screens/Wallet.h"
+#include "core/Wallet.h"
 
 #include <fmt/core.h>
 
@@ -9,8 +9,7 @@ namespace brimvalo {
 namespace {
 
 bool Pay(int price) {
-    if (Balance(keys::Coins) < price) return false;
-    Credit(keys::Coins, -price);
+    if (!Spend(keys::Coins, price)) return false;
     CountForAchievements({6, 45}, price);
     Settings().SetInt(keys::TimeToUpgrade, 0);
     return true;

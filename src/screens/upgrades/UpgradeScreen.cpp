@@ -3,8 +3,8 @@
 #include "core/GlobalManager.h"
 #include "core/PopupManager.h"
 #include "core/SoundManager.h"
+#include "core/Wallet.h"
 #include "engine/SceneManager.h"
-#include "screens/Wallet.h"
 
 namespace brimvalo {
 
