@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 namespace brimvalo {
@@ -46,6 +48,42 @@ TEST_F(SaveFolderTest, ADamagedSaveIsSetAsideAndThePreviousCopyTakesOver) {
         EXPECT_EQ(Stored("COINCOUNT"), 200 + round);
         EXPECT_EQ(Contents("save.json.damaged-" + std::to_string(round)), damage);
     }
+}
+
+TEST_F(SaveFolderTest, ASaveThatIsNoRegularFileOrIsHugeIsSetAside) {
+    using Make = std::function<void(const std::filesystem::path& save)>;
+    const std::pair<const char*, Make> cases[]{
+        {"a pipe", [](const auto& save) { mkfifo(save.c_str(), 0666); }},
+        {"a link to an endless file", [](const auto& save) { std::filesystem::create_symlink("/dev/zero", save); }},
+        {"a folder", [](const auto& save) { std::filesystem::create_directory(save); }},
+        {"8 MiB", [](const auto& save) { std::ofstream(save) << '{' << std::string(8 << 20, ' ') << '}'; }},
+    };
+    int round = 0;
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        SaveCoins(200 + ++round);
+        SaveCoins(999);
+        std::filesystem::remove(folder.path / "save.json");
+        make(folder.path / "save.json");
+        StartAfresh();
+        EXPECT_EQ(Stored("COINCOUNT"), 200 + round);
+        EXPECT_TRUE(folder.Files().contains("save.json.damaged-" + std::to_string(round)));
+    }
+}
+
+TEST_F(SaveFolderTest, TheDraftIsANewFileAndNeverWhatALinkPlantedThereLeadsTo) {
+    const Scratch elsewhere;
+    const auto victim = elsewhere.path / "victim";
+    std::ofstream(victim) << "mine";
+    SaveCoins(200);
+    std::filesystem::create_symlink(victim, folder.path / "save.json.tmp");
+    SaveCoins(300);
+    EXPECT_EQ(ReadFile(victim), "mine");
+    Overwrite("save.json.tmp", "a stale draft that is longer than the save");
+    SaveCoins(400);
+    StartAfresh();
+    EXPECT_EQ(Stored("COINCOUNT"), 400);
+    EXPECT_FALSE(folder.Files().contains("save.json.tmp"));
 }
 
 TEST_F(SaveFolderTest, WithBothCopiesDamagedANewGameBeginsAndNeitherIsLost) {

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -22,7 +23,9 @@ struct Descriptor {
 };
 
 bool WriteAndSync(const std::filesystem::path& path, std::string_view text) {
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    // A new file, never one that is there already nor what a link planted there leads to.
+    unlink(path.c_str());
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     if (file.id < 0) return false;
     while (!text.empty()) {
         const ssize_t written = TEMP_FAILURE_RETRY(write(file.id, text.data(), text.size()));
@@ -34,9 +37,11 @@ bool WriteAndSync(const std::filesystem::path& path, std::string_view text) {
 
 } // namespace
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    const Descriptor file(path, O_RDONLY);
-    if (file.id < 0) return std::nullopt;
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size_t most) {
+    // Without O_NONBLOCK, opening a pipe waits for a writer.
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+    struct stat status{};
+    if (file.id < 0 || fstat(file.id, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
     std::string text;
     std::array<char, 1 << 14> buffer{};
     for (;;) {
@@ -44,6 +49,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
         if (count < 0) return std::nullopt;
         if (count == 0) return text;
         text.append(buffer.data(), static_cast<std::size_t>(count));
+        if (text.size() > most) return std::nullopt;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -7,7 +8,8 @@
 
 namespace brimvalo {
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path);
+// Only a regular file, and none of more than `most` bytes.
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size_t most = SIZE_MAX);
 
 // Makes the folder if need be. Whenever the program or the power dies, the file is whole: the old one or the new.
 bool ReplaceFile(const std::filesystem::path& file, std::string_view text);

@@ -10,6 +10,13 @@ namespace brimvalo {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Far above any real save, which stays under 32 KiB even with every job won.
+constexpr std::size_t LargestSave = 4 << 20;
+
+} // namespace
+
 SaveFolder::SaveFolder(fs::path folder)
     : folder(std::move(folder)), writer([this](const std::stop_token& stop) { WriteUntil(stop); }) {}
 
@@ -54,7 +61,7 @@ bool SaveFolder::Has(const std::string& name) {
 }
 
 std::optional<std::string> SaveFolder::Read(const std::string& name) {
-    return ReadFile(folder / name);
+    return ReadFile(folder / name, LargestSave);
 }
 
 bool SaveFolder::Write(const std::string& name, const std::string& text) {
