@@ -3,8 +3,12 @@
 #include "platform/desktop/Files.h"
 #include "platform/desktop/Log.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 namespace brimvalo {
 
@@ -15,6 +19,16 @@ namespace {
 // Far above any real save, which stays under 32 KiB even with every job won.
 constexpr std::size_t LargestSave = 4 << 20;
 
+fs::path HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    passwd entry{};
+    passwd* found = nullptr;
+    std::vector<char> texts(std::max(sysconf(_SC_GETPW_R_SIZE_MAX), 1L << 14));
+    if (getpwuid_r(getuid(), &entry, texts.data(), texts.size(), &found) == 0 && found && found->pw_dir)
+        return found->pw_dir;
+    return ".";
+}
+
 } // namespace
 
 SaveFolder::SaveFolder(fs::path folder)
@@ -22,8 +36,7 @@ SaveFolder::SaveFolder(fs::path folder)
 
 fs::path SaveFolder::DefaultPlace() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return fs::path(data) / "brimvalo";
-    const char* home = std::getenv("HOME");
-    return fs::path(home ? home : ".") / ".local/share/brimvalo";
+    return HomeFolder() / ".local/share/brimvalo";
 }
 
 void SaveFolder::Load(const std::function<bool(std::string_view text)>& accept) {
