@@ -40,12 +40,25 @@ TEST_F(SaveFolderTest, TheNextRunFindsWhatWasStoredEvenInANewFolder) {
 
 TEST_F(SaveFolderTest, ADamagedSaveIsSetAsideAndThePreviousCopyTakesOver) {
     int round = 0;
-    for (const std::string damage : {"", "{\"COINCOUNT\": 9", "\xff\x01 garbage", "[1, 2]"}) {
+    const std::string wrongShapes[]{
+        R"({"FirstLaunch": 1, "COINCOUNT": "4242"})",
+        R"({"FirstLaunch": "1", "COINCOUNT": 4242})",
+        R"({"FirstLaunch": 1, "LIFE_FILL_LAST": 638})",
+        R"({"BOOSTER1": 77, "COINCOUNT": 42.5})",
+        R"({"UGSTATUS1_2": true})",
+        R"({"ACHMT_COUNT3": null})",
+        R"({"FROM_ELSEWHERE": [1]})",
+    };
+    std::vector<std::string> damages{"", "{\"COINCOUNT\": 9", "\xff\x01 garbage", "[1, 2]"};
+    damages.insert(damages.end(), std::begin(wrongShapes), std::end(wrongShapes));
+    for (const std::string& damage : damages) {
+        SCOPED_TRACE(damage);
         SaveCoins(200 + ++round);
         SaveCoins(999);
         Overwrite("save.json", damage);
         StartAfresh();
         EXPECT_EQ(Stored("COINCOUNT"), 200 + round);
+        EXPECT_EQ(Stored("BOOSTER1"), 3);
         EXPECT_EQ(Contents("save.json.damaged-" + std::to_string(round)), damage);
     }
 }
