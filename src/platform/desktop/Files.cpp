@@ -1,7 +1,6 @@
 #include "platform/desktop/Files.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -58,8 +57,6 @@ bool ReplaceFile(const std::filesystem::path& file, std::string_view text) {
     std::filesystem::create_directories(file.parent_path(), ignored);
     const Descriptor folder(file.parent_path(), O_RDONLY | O_DIRECTORY);
     if (folder.id < 0) return false;
-    // Two running games would otherwise write into the same draft.
-    flock(folder.id, LOCK_EX);
 
     const std::string draft = file.string() + ".tmp";
     if (!WriteAndSync(draft, text) || std::rename(draft.c_str(), file.c_str()) != 0) {

@@ -32,19 +32,26 @@ fs::path HomeFolder() {
 } // namespace
 
 SaveFolder::SaveFolder(fs::path folder)
-    : folder(std::move(folder)), writer([this](const std::stop_token& stop) { WriteUntil(stop); }) {}
+    : folder(std::move(folder)), folderLock(this->folder),
+      writer([this](const std::stop_token& stop) { WriteUntil(stop); }) {}
 
 fs::path SaveFolder::DefaultPlace() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return fs::path(data) / "brimvalo";
     return HomeFolder() / ".local/share/brimvalo";
 }
 
+std::optional<std::string> SaveFolder::Trouble() const {
+    if (!folderLock.IsHeldElsewhere()) return std::nullopt;
+    return "Brimvalo is running already, on the save in " + folder.string() + ".";
+}
+
 void SaveFolder::Load(const std::function<bool(std::string_view text)>& accept) {
     Flush();
-    keeper.Load(accept);
+    if (!Trouble()) keeper.Load(accept);
 }
 
 void SaveFolder::Save(std::string text) {
+    if (Trouble()) return;
     const std::scoped_lock lock(mutex);
     waiting = std::move(text);
     changed.notify_all();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/SaveKeeper.h"
+#include "platform/desktop/FolderLock.h"
 
 #include <condition_variable>
 #include <filesystem>
@@ -9,7 +10,8 @@
 
 namespace brimvalo {
 
-// The saved game in a folder, written by a thread of its own so that no frame waits for the disk.
+// The saved game in a folder, written by a thread of its own so that no frame waits for the disk. One running game
+// holds a folder: a second one on it neither reads nor writes there, and should not run.
 class SaveFolder : public Storage, private Shelf {
 public:
     explicit SaveFolder(std::filesystem::path folder);
@@ -17,6 +19,9 @@ public:
 
     // In the user's data folder.
     static std::filesystem::path DefaultPlace();
+
+    // Set if another running game holds the folder.
+    std::optional<std::string> Trouble() const;
 
     void Load(const std::function<bool(std::string_view text)>& accept) override;
     void Save(std::string text) override;
@@ -33,6 +38,7 @@ private:
     void WriteUntil(const std::stop_token& stop);
 
     const std::filesystem::path folder;
+    const FolderLock folderLock;
     SaveKeeper keeper{*this};
 
     std::mutex mutex;
