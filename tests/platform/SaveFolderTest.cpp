@@ -129,5 +129,53 @@ TEST_F(SaveFolderTest, AFailingDiskIsReportedOnceAndTheOldSaveStaysWhole) {
     EXPECT_EQ(Stored("COINCOUNT"), 500);
 }
 
+TEST_F(SaveFolderTest, EachTroubleIsToldOnceInTheGameUntilThePlayerClosesIt) {
+    const auto damageBoth = [&] {
+        Overwrite("save.json", "one");
+        Overwrite("save.previous.json", "two");
+    };
+    const auto damageOne = [&] {
+        SaveCoins(200);
+        SaveCoins(300);
+        Overwrite("save.json", R"({"COINCOUNT": "4242"})");
+    };
+    const auto breakTheDisk = [&] {
+        Store("TUTORIAL", 1);
+        Driver().FlushSave();
+        std::filesystem::create_directory(folder.path / "save.json.tmp");
+        SaveCoins(400);
+        SaveCoins(500);
+    };
+    const std::tuple<std::function<void()>, bool, std::string, std::string> cases[]{
+        {damageBoth, true, "Starting Over",
+         "The save and its previous copy were damaged, and were set aside as save.json.damaged-1 and "
+         "save.previous.json.damaged-1. A new game begins."},
+        {damageOne, true, "Save Damaged", "A damaged save was set aside as save.json.damaged-1."},
+        {breakTheDisk, false, "Can't Save",
+         "Your progress can't be saved. You can play on, and what was saved before is kept."},
+    };
+    for (const auto& [cause, atStart, title, text] : cases) {
+        SCOPED_TRACE(title);
+        EndGame();
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path))
+            std::filesystem::remove_all(entry);
+        cause();
+        if (atStart) StartAfresh();
+        const auto told = [&] { return Shown("MsgPopCanvas") && Text("MsgTitle") == title && Text("MsgText") == text; };
+        WaitUntil(told, 2);
+        if (atStart) {
+            // It comes again if its scene leaves before the player has closed it.
+            WaitUntil([&] { return SceneName() != "EntryScene"; });
+            WaitUntil(told, 5);
+        }
+        Tap("MsgOkay");
+        Wait(1);
+        EXPECT_FALSE(Shown("MsgPopCanvas"));
+        SaveCoins(600);
+        Wait(5);
+        EXPECT_FALSE(Shown("MsgPopCanvas"));
+    }
+}
+
 } // namespace
 } // namespace brimvalo

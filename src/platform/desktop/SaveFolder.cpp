@@ -94,8 +94,16 @@ bool SaveFolder::Rename(const std::string& from, const std::string& to) {
     return !error;
 }
 
-void SaveFolder::Report(const std::string& trouble) {
-    WriteToLog(folder.string() + ": " + trouble);
+std::vector<SaveTrouble> SaveFolder::TakeTroubles() {
+    const std::scoped_lock lock(mutex);
+    return std::exchange(troubles, {});
+}
+
+// From the writer's thread too.
+void SaveFolder::Report(const SaveTrouble& trouble) {
+    WriteToLog(folder.string() + ": " + trouble.text);
+    const std::scoped_lock lock(mutex);
+    troubles.push_back(trouble);
 }
 
 } // namespace brimvalo

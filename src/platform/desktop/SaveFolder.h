@@ -25,6 +25,7 @@ public:
 
     void Load(const std::function<bool(std::string_view text)>& accept) override;
     void Save(std::string text) override;
+    std::vector<SaveTrouble> TakeTroubles() override;
     // Returns when the last text is on disk, or has failed to get there.
     void Flush();
 
@@ -33,7 +34,7 @@ private:
     std::optional<std::string> Read(const std::string& name) override;
     bool Write(const std::string& name, const std::string& text) override;
     bool Rename(const std::string& from, const std::string& to) override;
-    void Report(const std::string& trouble) override;
+    void Report(const SaveTrouble& trouble) override;
 
     void WriteUntil(const std::stop_token& stop);
 
@@ -44,6 +45,7 @@ private:
     std::mutex mutex;
     std::condition_variable_any changed;
     std::optional<std::string> waiting; // Only the newest text matters.
+    std::vector<SaveTrouble> troubles;
     bool writing = false;
     std::jthread writer;
 };
