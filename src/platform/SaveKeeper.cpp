@@ -24,11 +24,11 @@ void SaveKeeper::Load(const std::function<bool(std::string_view text)>& accept) 
             mayWrite = false;
     }
     if (setAside.empty()) return;
-    if (lastGood) return shelf.Report({"Save Damaged", "A damaged save was set aside as " + setAside[0] + "."});
-    const bool both = setAside.size() == 2;
-    shelf.Report({"Starting Over", both ? "The save and its previous copy were damaged, and were set aside as " +
-                                              setAside[0] + " and " + setAside[1] + ". A new game begins."
-                                        : "A damaged save was set aside as " + setAside[0] + ". A new game begins."});
+    const std::string told = setAside.size() == 1 ? "A damaged save was set aside as " + setAside[0] + "."
+                                                  // Their names would crowd the box.
+                                                  : "The save and its previous copy were damaged, and were set aside.";
+    if (lastGood) return shelf.Report({"Save Damaged", told});
+    shelf.Report({"Starting Over", told + " A new game begins."});
 }
 
 std::optional<std::string> SaveKeeper::SetAside(const std::string& name) {

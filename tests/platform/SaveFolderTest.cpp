@@ -148,8 +148,7 @@ TEST_F(SaveFolderTest, EachTroubleIsToldOnceInTheGameUntilThePlayerClosesIt) {
     };
     const std::tuple<std::function<void()>, bool, std::string, std::string> cases[]{
         {damageBoth, true, "Starting Over",
-         "The save and its previous copy were damaged, and were set aside as save.json.damaged-1 and "
-         "save.previous.json.damaged-1. A new game begins."},
+         "The save and its previous copy were damaged, and were set aside. A new game begins."},
         {damageOne, true, "Save Damaged", "A damaged save was set aside as save.json.damaged-1."},
         {breakTheDisk, false, "Can't Save",
          "Your progress can't be saved. You can play on, and what was saved before is kept."},
