@@ -1,11 +1,8 @@
 #include "platform/desktop/Files.h"
 #include "support/Process.h"
 
-#include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include <thread>
 
@@ -17,18 +14,12 @@ using testing::HasSubstr;
 // The message box must not wait for a click.
 constexpr const char* Headless = "-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ";
 
-bool IsHeld(const std::filesystem::path& folder) {
-    const int lock = open((folder / "save.lock").c_str(), O_RDONLY | O_CLOEXEC);
-    const bool held = lock >= 0 && flock(lock, LOCK_EX | LOCK_NB) != 0;
-    if (lock >= 0) close(lock);
-    return held;
-}
-
 TEST(SecondGame, ASecondGameOnAHeldSaveRefusesAndTheFirstPlaysOn) {
     const Scratch folder, elsewhere;
     Process first(fmt::format("{} \"$BUILD/brimvalo\" --size 320x240 --save '{}'", Headless, folder.path.string()));
-    for (int tries = 0; !IsHeld(folder.path); ++tries) {
-        ASSERT_LT(tries, 6000) << "the first game never held its save";
+    // It holds the folder before it stores anything. Trying the lock here could keep the first game out instead.
+    for (int tries = 0; !std::filesystem::exists(folder.path / "save.json"); ++tries) {
+        ASSERT_LT(tries, 6000) << "the first game never stored";
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 
