@@ -140,7 +140,6 @@ TEST_F(SaveFolderTest, EachTroubleIsToldOnceInTheGameUntilThePlayerClosesIt) {
         Overwrite("save.json", R"({"COINCOUNT": "4242"})");
     };
     const auto breakTheDisk = [&] {
-        Store("TUTORIAL", 1);
         Driver().FlushSave();
         std::filesystem::create_directory(folder.path / "save.json.tmp");
         SaveCoins(400);
