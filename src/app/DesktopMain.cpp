@@ -47,20 +47,30 @@ void Play(Game& game, Window& window, const Speakers& speakers) {
     }
 }
 
-// What went wrong, if anything did.
-std::optional<std::string> Run(const Options& options) {
-    AssetFolder assets;
-    if (auto trouble = assets.FindTrouble()) return trouble;
-    Window window(assets, options.fullscreen ? Window::Kind::Fullscreen : Window::Kind::Resizable, options.size);
-    if (window.Trouble()) return window.Trouble();
-    Speakers speakers(assets);
+int Fail(const std::string& trouble) {
+    WriteToLog(trouble);
+    return EXIT_FAILURE;
+}
+
+int Run(const Options& options) {
+    // Before the window, so that a second game on the save shows nothing but why it won't run.
     SaveFolder save(options.saveFolder);
+    if (const auto trouble = save.Trouble()) {
+        WriteToLog(*trouble);
+        ShowAlert(*trouble);
+        return EXIT_FAILURE;
+    }
+    AssetFolder assets;
+    if (auto trouble = assets.FindTrouble()) return Fail(*trouble);
+    Window window(assets, options.fullscreen ? Window::Kind::Fullscreen : Window::Kind::Resizable, options.size);
+    if (window.Trouble()) return Fail(*window.Trouble());
+    Speakers speakers(assets);
     DesktopSystem system(options.online);
 
     const Vec2 screenSize = AsVector(options.size.value_or(window.Pixels()));
     Game game({assets, window, speakers, save, system}, screenSize, std::random_device()());
     Play(game, window, speakers);
-    return window.Trouble();
+    return window.Trouble() ? Fail(*window.Trouble()) : EXIT_SUCCESS;
 }
 
 } // namespace
@@ -71,8 +81,7 @@ int main(int argc, char** argv) {
     const auto parsed = Options::Parse(argc, argv);
     const Options* options = std::get_if<Options>(&parsed);
     if (!options) return *std::get_if<int>(&parsed);
-    const auto trouble = Run(*options);
+    const int exitCode = Run(*options);
     SDL_Quit();
-    if (trouble) WriteToLog(*trouble);
-    return trouble ? EXIT_FAILURE : EXIT_SUCCESS;
+    return exitCode;
 }

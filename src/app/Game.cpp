@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "core/GlobalManager.h"
+#include "core/Keys.h"
 #include "scenes/Scenes.h"
 
 namespace brimvalo {
@@ -38,7 +39,8 @@ SceneList AllScenes() {
 
 } // namespace
 
-Game::Game(const Device& device, Vec2 screenSize, std::uint64_t seed) : Engine(device, screenSize, seed, AllScenes()) {
+Game::Game(const Device& device, Vec2 screenSize, std::uint64_t seed)
+    : Engine(device, screenSize, seed, AllScenes(), keys::KindOf) {
     GlobalManager::SetUp();
     BuildServices(scenes.Lasting());
     scenes.Load("EntryScene");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/StoredSettings.h"
+
 #include <string>
 
 // Every key of the saved game. Players' saves depend on these spellings.
@@ -47,8 +49,22 @@ constexpr Numbered KitchenMax{"KITCHENMAX"};
 constexpr Numbered LevelLock{"LEVEL_LOCK_"};
 constexpr Numbered StarCount{"STAR_COUNT_"};
 
+// By restaurant and item.
+constexpr Numbered UpgradeStatusOf{"UGSTATUS"};
+
 inline std::string UpgradeStatus(int restaurant, int item) {
-    return Numbered{"UGSTATUS"}(restaurant) + Numbered{"_"}(item);
+    return UpgradeStatusOf(restaurant) + Numbered{"_"}(item);
 }
+
+// Each key above, by what the game stores under it. A save that holds another kind there is damaged.
+constexpr const char* Texts[]{LifeFillLast};
+constexpr const char* WholeNumbers[]{
+    FirstLaunch, Tutorial,      PromoLaunchCount, Music,       Effects,    Vibrate,         Coins,        Diamonds,
+    Lives,       TimeToUpgrade, RewardDayOfMonth, RewardMonth, RewardYear, RewardStreakDay, RewardActive, RewardStatus};
+constexpr Numbered WholeNumberFamilies[]{Booster,    ActiveBooster, AchievementCount, AchievementClaim, HotelLock,
+                                         KitchenMax, LevelLock,     StarCount,        UpgradeStatusOf};
+
+// Nothing for a key that the game doesn't know, which a save may hold as it likes.
+std::optional<StoredSettings::Kind> KindOf(std::string_view key);
 
 } // namespace brimvalo::keys

@@ -2,8 +2,9 @@
 
 namespace brimvalo {
 
-Engine::Engine(const Device& device, Vec2 screenSize, std::uint64_t seed, SceneList sceneList)
-    : host(device), display(screenSize), random(seed), settings(device.storage), scenes(std::move(sceneList)) {}
+Engine::Engine(const Device& device, Vec2 screenSize, std::uint64_t seed, SceneList sceneList,
+               StoredSettings::KindOf kindOf)
+    : host(device), display(screenSize), random(seed), settings(device.storage, kindOf), scenes(std::move(sceneList)) {}
 
 void Engine::Step() {
     if (!StartLoadedScenes()) return;

@@ -16,7 +16,8 @@ namespace brimvalo {
 class Engine {
 public:
     // `screenSize` is in pixels. The same seed and the same input give the same game.
-    Engine(const Device& device, Vec2 screenSize, std::uint64_t seed, SceneList sceneList);
+    Engine(const Device& device, Vec2 screenSize, std::uint64_t seed, SceneList sceneList,
+           StoredSettings::KindOf kindOf);
 
     void Step();
     DrawList Draw() { return renderer.Draw(controls.Pressed()); }

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -16,19 +17,32 @@ int NearestInt(double number) {
         std::clamp<double>(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+bool IsWhole(const nlohmann::json& value) {
+    // What is too large for the parser's integers comes as a float.
+    return value.is_number_integer() || (value.is_number_float() && std::trunc(value.get<double>()) == value);
+}
+
 } // namespace
 
-StoredSettings::StoredSettings(Storage& storage) : SingleInstance(this), storage(storage) {
+StoredSettings::StoredSettings(Storage& storage, KindOf kindOf)
+    : SingleInstance(this), storage(storage), kindOf(kindOf) {
     storage.Load([this](std::string_view text) { return Parse(text); });
 }
 
 bool StoredSettings::Parse(std::string_view text) {
     const auto saved = nlohmann::json::parse(text, nullptr, false);
     if (!saved.is_object()) return false;
+    std::map<std::string, Value, std::less<>> read;
     for (const auto& [key, value] : saved.items()) {
-        if (value.is_number()) values[key] = NearestInt(value.get<double>());
-        if (value.is_string()) values[key] = value.get<std::string>();
+        const auto kind = kindOf(key);
+        if (IsWhole(value) && kind != Kind::Text)
+            read[key] = NearestInt(value.get<double>());
+        else if (value.is_string() && kind != Kind::WholeNumber)
+            read[key] = value.get<std::string>();
+        else
+            return false;
     }
+    values = std::move(read);
     return true;
 }
 

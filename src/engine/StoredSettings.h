@@ -3,6 +3,7 @@
 #include "engine/SingleInstance.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -15,8 +16,12 @@ class Storage;
 class StoredSettings : public SingleInstance<StoredSettings> {
 public:
     using Value = std::variant<int, std::string>;
+    enum class Kind { WholeNumber, Text };
+    // What the game stores under a key, if it knows the key.
+    using KindOf = std::optional<Kind> (*)(std::string_view key);
 
-    explicit StoredSettings(Storage& storage);
+    // A save loads whole or not at all: every value an integer or a text, and of its kind where the key is known.
+    StoredSettings(Storage& storage, KindOf kindOf);
 
     // Null if the key is absent.
     const Value* Find(std::string_view key) const;
@@ -36,6 +41,7 @@ private:
     void Set(std::string_view key, Value value);
 
     Storage& storage;
+    const KindOf kindOf;
     std::map<std::string, Value, std::less<>> values;
     bool changed = false;
 };

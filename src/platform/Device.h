@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace brimvalo {
 
@@ -33,6 +34,11 @@ public:
     virtual void SetMusicVolume(float volume) = 0;
 };
 
+// What went wrong with the save, in the words in which the player is told.
+struct SaveTrouble {
+    std::string title, text;
+};
+
 // The saved game, as one text.
 class Storage {
 public:
@@ -42,6 +48,9 @@ public:
     virtual void Load(const std::function<bool(std::string_view text)>& accept) = 0;
     // Stores the text whole or not at all, without making the caller wait.
     virtual void Save(std::string text) = 0;
+    // What has gone wrong since the last call, for the game to tell the player. A device that tells the player
+    // itself keeps this empty.
+    virtual std::vector<SaveTrouble> TakeTroubles() { return {}; }
 };
 
 class System {

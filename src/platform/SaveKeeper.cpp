@@ -11,27 +11,36 @@ constexpr const char* Previous = "save.previous.json";
 } // namespace
 
 void SaveKeeper::Load(const std::function<bool(std::string_view text)>& accept) {
+    std::vector<std::string> setAside;
     for (const char* name : {Current, Previous}) {
         if (!shelf.Has(name)) continue;
         if (auto text = shelf.Read(name); text && accept(*text)) {
             lastGood = std::move(text);
-            return;
+            break;
         }
-        if (!SetAside(name)) mayWrite = false;
+        if (auto aside = SetAside(name))
+            setAside.push_back(*std::move(aside));
+        else
+            mayWrite = false;
     }
+    if (setAside.empty()) return;
+    const std::string told = setAside.size() == 1 ? "A damaged save was set aside as " + setAside[0] + "."
+                                                  // Their names would crowd the box.
+                                                  : "The save and its previous copy were damaged, and were set aside.";
+    if (lastGood) return shelf.Report({"Save Damaged", told});
+    shelf.Report({"Starting Over", told + " A new game begins."});
 }
 
-bool SaveKeeper::SetAside(const std::string& name) {
+std::optional<std::string> SaveKeeper::SetAside(const std::string& name) {
     // A shelf that can't tell claims to have every name, so the search needs an end.
     constexpr int MostSetAside = 1000;
     for (int number = 1; number <= MostSetAside; ++number) {
-        const std::string aside = name + ".damaged-" + std::to_string(number);
+        std::string aside = name + ".damaged-" + std::to_string(number);
         if (shelf.Has(aside)) continue;
         if (!shelf.Rename(name, aside)) break;
-        shelf.Report("A damaged save was set aside as " + aside + ".");
-        return true;
+        return aside;
     }
-    return false;
+    return std::nullopt;
 }
 
 void SaveKeeper::Save(std::string text) {
@@ -40,7 +49,8 @@ void SaveKeeper::Save(std::string text) {
         shelf.Write(Previous, lastGood.value_or(text));
         lastGood = std::move(text);
     } else if (!std::exchange(reported, true)) {
-        shelf.Report("Your progress can't be saved. You can play on, and what was saved before is kept.");
+        shelf.Report(
+            {"Can't Save", "Your progress can't be saved. You can play on, and what was saved before is kept."});
     }
 }
 

@@ -16,7 +16,7 @@ public:
     virtual bool Write(const std::string& name, const std::string& text) = 0;
     virtual bool Rename(const std::string& from, const std::string& to) = 0;
     // Tells the player.
-    virtual void Report(const std::string& trouble) = 0;
+    virtual void Report(const SaveTrouble& trouble) = 0;
 };
 
 // Keeps the save and its previous good copy on a shelf, and never writes over a save that it could not read.
@@ -28,7 +28,8 @@ public:
     void Save(std::string text) override;
 
 private:
-    bool SetAside(const std::string& name);
+    // The new name, if it could be set aside.
+    std::optional<std::string> SetAside(const std::string& name);
 
     Shelf& shelf;
     std::optional<std::string> lastGood;

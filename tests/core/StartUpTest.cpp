@@ -21,12 +21,21 @@ TEST_F(StartUpTest, TheFirstLaunchStoresAllDefaultsAtOnceAndOnlyOnce) {
     EXPECT_EQ(Stored("COINCOUNT"), 7);
 }
 
-TEST_F(StartUpTest, OddStoredValuesReadAsTheNearestInteger) {
-    StartAfresh(R"({"FirstLaunch": 1, "COINCOUNT": 1e30, "DIAMONDCOUNT": "many", "BOOSTER1": [3]})");
+TEST_F(StartUpTest, NumbersOutOfRangeReadAsTheNearestInteger) {
+    StartAfresh(R"({"FirstLaunch": 1, "COINCOUNT": 1e30, "DIAMONDCOUNT": -99999999999, "BOOSTER1": 3e0})");
     Driver().game->settings.Add("COINCOUNT", 100);
     EXPECT_EQ(Stored("COINCOUNT"), std::numeric_limits<int>::max());
-    EXPECT_EQ(Stored("DIAMONDCOUNT"), 0);
-    EXPECT_EQ(Stored("BOOSTER1"), 0);
+    EXPECT_EQ(Stored("DIAMONDCOUNT"), std::numeric_limits<int>::min());
+    EXPECT_EQ(Stored("BOOSTER1"), 3);
+}
+
+TEST_F(StartUpTest, KeysThatTheGameDoesNotKnowAreKeptAsTheyAre) {
+    StartAfresh(R"({"FirstLaunch": 1, "COINCOUNT": 4242, "ANOTHER_GAME": "its own", "BOOSTER": 6, "BOOSTER1_": "x"})");
+    Store("COINCOUNT", 4243);
+    Driver().FlushSave();
+    EXPECT_EQ(
+        nlohmann::json::parse(*Driver().memory.saved),
+        R"({"FirstLaunch": 1, "COINCOUNT": 4243, "ANOTHER_GAME": "its own", "BOOSTER": 6, "BOOSTER1_": "x"})"_json);
 }
 
 TEST_F(StartUpTest, TheScreensShapeChoosesThePicture) {

@@ -80,9 +80,10 @@ TEST_F(CommandsTest, SettingsAndTheClockCanBeSet) {
 
 TEST_F(CommandsTest, ABadCommandIsRefusedAndDoesNothing) {
     const std::int64_t frame = GameClock().RealFrame();
-    for (const char* line : {"", "dance", "wait", "wait -1", "wait nan", "wait 1 2", "tap Nobody", "tap 1", "tap \xff",
-                             "drag 1 2 3", "open Attic", "open Table1 11", "set COINCOUNT 1.5",
-                             "set COINCOUNT 99999999999", "set COINCOUNT lots", "clock 1e30"}) {
+    for (const char* line :
+         {"", "dance", "wait", "wait -1", "wait nan", "wait 1 2", "tap Nobody", "tap 1", "tap \xff", "drag 1 2 3",
+          "open Attic", "open Table1 11", "set COINCOUNT 1.5", "set COINCOUNT 99999999999", "set COINCOUNT lots",
+          "set COINCOUNT \"4242\"", "set LIFE_FILL_LAST 638", "clock 1e30"}) {
         const json answer = Say(line);
         EXPECT_EQ(answer["ok"], false) << line;
         EXPECT_TRUE(answer.contains("error") && answer.contains("scene")) << line;

@@ -1,6 +1,9 @@
 #include "support/Process.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace brimvalo {
 namespace {
@@ -23,6 +26,13 @@ TEST(CommandLine, HelpAndVersionNeedNoDisplay) {
         EXPECT_EQ(outcome.exitCode, 0);
         EXPECT_THAT(outcome.output, HasSubstr(words));
     }
+}
+
+TEST(CommandLine, WithoutHomeTheSaveIsInTheHomeFolderOfTheUserDatabase) {
+    const passwd* user = getpwuid(getuid());
+    ASSERT_TRUE(user);
+    const auto help = Process("-u HOME -u XDG_DATA_HOME \"$BUILD/brimvalo\" --help").Finish().output;
+    EXPECT_THAT(help, HasSubstr(fmt::format("({}/.local/share/brimvalo)", user->pw_dir)));
 }
 
 TEST(CommandLine, BadOptionsAreNamed) {

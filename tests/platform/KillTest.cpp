@@ -15,6 +15,7 @@ class KillTest : public GameTest {
 protected:
     // Kills the program when it has made, written or renamed a file of the save that many times.
     Process::Outcome KillWhileStoring(const std::string& program, int changes, const std::string& input = "") {
+        EndGame();
         const int watch = inotify_init1(IN_CLOEXEC);
         inotify_add_watch(watch, options.saveFolder.c_str(), IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO);
         Process process(fmt::format("{} --save '{}'", program, options.saveFolder), input);
@@ -40,7 +41,7 @@ protected:
 };
 
 TEST_F(KillTest, TheGameSurvivesAKillAtEveryStepOfItsFirstSave) {
-    for (int changes = 1; changes <= 8; ++changes) {
+    for (int changes = 1; changes <= 9; ++changes) {
         SCOPED_TRACE(changes);
         const Scratch folder;
         options.saveFolder = folder.path;

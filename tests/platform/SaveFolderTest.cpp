@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 namespace brimvalo {
@@ -38,14 +40,63 @@ TEST_F(SaveFolderTest, TheNextRunFindsWhatWasStoredEvenInANewFolder) {
 
 TEST_F(SaveFolderTest, ADamagedSaveIsSetAsideAndThePreviousCopyTakesOver) {
     int round = 0;
-    for (const std::string damage : {"", "{\"COINCOUNT\": 9", "\xff\x01 garbage", "[1, 2]"}) {
+    const std::string wrongShapes[]{
+        R"({"FirstLaunch": 1, "COINCOUNT": "4242"})",
+        R"({"FirstLaunch": "1", "COINCOUNT": 4242})",
+        R"({"FirstLaunch": 1, "LIFE_FILL_LAST": 638})",
+        R"({"BOOSTER1": 77, "COINCOUNT": 42.5})",
+        R"({"UGSTATUS1_2": true})",
+        R"({"ACHMT_COUNT3": null})",
+        R"({"FROM_ELSEWHERE": [1]})",
+    };
+    std::vector<std::string> damages{"", "{\"COINCOUNT\": 9", "\xff\x01 garbage", "[1, 2]"};
+    damages.insert(damages.end(), std::begin(wrongShapes), std::end(wrongShapes));
+    for (const std::string& damage : damages) {
+        SCOPED_TRACE(damage);
         SaveCoins(200 + ++round);
         SaveCoins(999);
         Overwrite("save.json", damage);
         StartAfresh();
         EXPECT_EQ(Stored("COINCOUNT"), 200 + round);
+        EXPECT_EQ(Stored("BOOSTER1"), 3);
         EXPECT_EQ(Contents("save.json.damaged-" + std::to_string(round)), damage);
     }
+}
+
+TEST_F(SaveFolderTest, ASaveThatIsNoRegularFileOrIsHugeIsSetAside) {
+    using Make = std::function<void(const std::filesystem::path& save)>;
+    const std::pair<const char*, Make> cases[]{
+        {"a pipe", [](const auto& save) { mkfifo(save.c_str(), 0666); }},
+        {"a link to an endless file", [](const auto& save) { std::filesystem::create_symlink("/dev/zero", save); }},
+        {"a folder", [](const auto& save) { std::filesystem::create_directory(save); }},
+        {"8 MiB", [](const auto& save) { std::ofstream(save) << '{' << std::string(8 << 20, ' ') << '}'; }},
+    };
+    int round = 0;
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        SaveCoins(200 + ++round);
+        SaveCoins(999);
+        std::filesystem::remove(folder.path / "save.json");
+        make(folder.path / "save.json");
+        StartAfresh();
+        EXPECT_EQ(Stored("COINCOUNT"), 200 + round);
+        EXPECT_TRUE(folder.Files().contains("save.json.damaged-" + std::to_string(round)));
+    }
+}
+
+TEST_F(SaveFolderTest, TheDraftIsANewFileAndNeverWhatALinkPlantedThereLeadsTo) {
+    const Scratch elsewhere;
+    const auto victim = elsewhere.path / "victim";
+    std::ofstream(victim) << "mine";
+    SaveCoins(200);
+    std::filesystem::create_symlink(victim, folder.path / "save.json.tmp");
+    SaveCoins(300);
+    EXPECT_EQ(ReadFile(victim), "mine");
+    Overwrite("save.json.tmp", "a stale draft that is longer than the save");
+    SaveCoins(400);
+    StartAfresh();
+    EXPECT_EQ(Stored("COINCOUNT"), 400);
+    EXPECT_FALSE(folder.Files().contains("save.json.tmp"));
 }
 
 TEST_F(SaveFolderTest, WithBothCopiesDamagedANewGameBeginsAndNeitherIsLost) {
@@ -53,8 +104,8 @@ TEST_F(SaveFolderTest, WithBothCopiesDamagedANewGameBeginsAndNeitherIsLost) {
     Overwrite("save.previous.json", "two");
     EXPECT_EQ(Stored("LIFECOUNT"), 5);
     Driver().FlushSave();
-    EXPECT_THAT(folder.Files(),
-                ElementsAre("save.json", "save.json.damaged-1", "save.previous.json", "save.previous.json.damaged-1"));
+    EXPECT_THAT(folder.Files(), ElementsAre("save.json", "save.json.damaged-1", "save.lock", "save.previous.json",
+                                            "save.previous.json.damaged-1"));
     EXPECT_EQ(Contents("save.previous.json.damaged-1"), "two");
 }
 
@@ -76,6 +127,52 @@ TEST_F(SaveFolderTest, AFailingDiskIsReportedOnceAndTheOldSaveStaysWhole) {
     SaveCoins(500);
     StartAfresh();
     EXPECT_EQ(Stored("COINCOUNT"), 500);
+}
+
+TEST_F(SaveFolderTest, EachTroubleIsToldOnceInTheGameUntilThePlayerClosesIt) {
+    const auto damageBoth = [&] {
+        Overwrite("save.json", "one");
+        Overwrite("save.previous.json", "two");
+    };
+    const auto damageOne = [&] {
+        SaveCoins(200);
+        SaveCoins(300);
+        Overwrite("save.json", R"({"COINCOUNT": "4242"})");
+    };
+    const auto breakTheDisk = [&] {
+        Driver().FlushSave();
+        std::filesystem::create_directory(folder.path / "save.json.tmp");
+        SaveCoins(400);
+        SaveCoins(500);
+    };
+    const std::tuple<std::function<void()>, bool, std::string, std::string> cases[]{
+        {damageBoth, true, "Starting Over",
+         "The save and its previous copy were damaged, and were set aside. A new game begins."},
+        {damageOne, true, "Save Damaged", "A damaged save was set aside as save.json.damaged-1."},
+        {breakTheDisk, false, "Can't Save",
+         "Your progress can't be saved. You can play on, and what was saved before is kept."},
+    };
+    for (const auto& [cause, atStart, title, text] : cases) {
+        SCOPED_TRACE(title);
+        EndGame();
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path))
+            std::filesystem::remove_all(entry);
+        cause();
+        if (atStart) StartAfresh();
+        const auto told = [&] { return Shown("MsgPopCanvas") && Text("MsgTitle") == title && Text("MsgText") == text; };
+        WaitUntil(told, 2);
+        if (atStart) {
+            // It comes again if its scene leaves before the player has closed it.
+            WaitUntil([&] { return SceneName() != "EntryScene"; });
+            WaitUntil(told, 5);
+        }
+        Tap("MsgOkay");
+        Wait(1);
+        EXPECT_FALSE(Shown("MsgPopCanvas"));
+        SaveCoins(600);
+        Wait(5);
+        EXPECT_FALSE(Shown("MsgPopCanvas"));
+    }
 }
 
 } // namespace

@@ -16,6 +16,11 @@ void GameTest::Restart() {
     Driver().Start();
 }
 
+void GameTest::EndGame() {
+    ExpectNoFaults();
+    harness.reset();
+}
+
 void GameTest::StartAfresh(std::optional<std::string> save) {
     ExpectNoFaults();
     harness.emplace(options);

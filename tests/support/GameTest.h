@@ -19,6 +19,8 @@ protected:
 
     // Another run with the same save and clock.
     void Restart();
+    // Ends the game, so that another process may use its save folder. The next use starts it afresh.
+    void EndGame();
     // A first run again, with `options` as they then are. `save` is the JSON text that it finds stored, if any.
     void StartAfresh(std::optional<std::string> save = std::nullopt);
 

@@ -1,5 +1,6 @@
 #include "driver/Commands.h"
 
+#include "core/Keys.h"
 #include "driver/Autoplayer.h"
 #include "driver/Objects.h"
 #include "driver/Words.h"
@@ -94,14 +95,22 @@ void Open(Harness& harness, Words& words, Json&) {
 }
 
 void Set(Harness& harness, Words& words, Json&) {
+    using enum StoredSettings::Kind;
     const std::string key = words.Word();
+    // Else the game would store a save that it then sets aside as damaged.
+    const auto refuseUnless = [&](StoredSettings::Kind given) {
+        const auto holds = keys::KindOf(key);
+        if (holds && *holds != given) throw Refusal(key + (*holds == Text ? " holds a text" : " holds an integer"));
+    };
     if (words.NumberIsNext()) {
         const int value = words.Number(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
         words.End();
+        refuseUnless(WholeNumber);
         return harness.game->settings.SetInt(key, value);
     }
     const Json text = Json::parse(words.Rest(), nullptr, false);
     if (!text.is_string()) throw Refusal("a value is an integer or a quoted text");
+    refuseUnless(Text);
     harness.game->settings.SetText(key, text.get<std::string>());
 }
 

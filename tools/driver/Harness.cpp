@@ -46,6 +46,10 @@ Harness::~Harness() {
     game.reset();
 }
 
+std::optional<std::string> Harness::Trouble() const {
+    return folder ? folder->Trouble() : std::nullopt;
+}
+
 void Harness::Start() {
     if (game) FlushSave();
     Storage& storage = folder ? static_cast<Storage&>(*folder) : memory;

@@ -28,6 +28,10 @@ int main(int argc, char** argv) {
     }
 
     Harness harness(options);
+    if (const auto trouble = harness.Trouble()) {
+        WriteToLog(*trouble);
+        return EXIT_FAILURE;
+    }
     const auto passOnLog = [&] { std::ranges::for_each(std::exchange(harness.system.log, {}), WriteToLog); };
     harness.Start();
     passOnLog();

@@ -1,7 +1,7 @@
 #include "platform/desktop/Files.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -22,7 +22,9 @@ struct Descriptor {
 };
 
 bool WriteAndSync(const std::filesystem::path& path, std::string_view text) {
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    // A new file, never one that is there already nor what a link planted there leads to.
+    unlink(path.c_str());
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     if (file.id < 0) return false;
     while (!text.empty()) {
         const ssize_t written = TEMP_FAILURE_RETRY(write(file.id, text.data(), text.size()));
@@ -34,9 +36,11 @@ bool WriteAndSync(const std::filesystem::path& path, std::string_view text) {
 
 } // namespace
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    const Descriptor file(path, O_RDONLY);
-    if (file.id < 0) return std::nullopt;
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size_t most) {
+    // Without O_NONBLOCK, opening a pipe waits for a writer.
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+    struct stat status{};
+    if (file.id < 0 || fstat(file.id, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
     std::string text;
     std::array<char, 1 << 14> buffer{};
     for (;;) {
@@ -44,6 +48,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
         if (count < 0) return std::nullopt;
         if (count == 0) return text;
         text.append(buffer.data(), static_cast<std::size_t>(count));
+        if (text.size() > most) return std::nullopt;
     }
 }
 
@@ -52,8 +57,6 @@ bool ReplaceFile(const std::filesystem::path& file, std::string_view text) {
     std::filesystem::create_directories(file.parent_path(), ignored);
     const Descriptor folder(file.parent_path(), O_RDONLY | O_DIRECTORY);
     if (folder.id < 0) return false;
-    // Two running games would otherwise write into the same draft.
-    flock(folder.id, LOCK_EX);
 
     const std::string draft = file.string() + ".tmp";
     if (!WriteAndSync(draft, text) || std::rename(draft.c_str(), file.c_str()) != 0) {

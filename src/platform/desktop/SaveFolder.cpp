@@ -3,28 +3,55 @@
 #include "platform/desktop/Files.h"
 #include "platform/desktop/Log.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 namespace brimvalo {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Far above any real save, which stays under 32 KiB even with every job won.
+constexpr std::size_t LargestSave = 4 << 20;
+
+fs::path HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    passwd entry{};
+    passwd* found = nullptr;
+    std::vector<char> texts(std::max(sysconf(_SC_GETPW_R_SIZE_MAX), 1L << 14));
+    if (getpwuid_r(getuid(), &entry, texts.data(), texts.size(), &found) == 0 && found && found->pw_dir)
+        return found->pw_dir;
+    return ".";
+}
+
+} // namespace
+
 SaveFolder::SaveFolder(fs::path folder)
-    : folder(std::move(folder)), writer([this](const std::stop_token& stop) { WriteUntil(stop); }) {}
+    : folder(std::move(folder)), folderLock(this->folder),
+      writer([this](const std::stop_token& stop) { WriteUntil(stop); }) {}
 
 fs::path SaveFolder::DefaultPlace() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return fs::path(data) / "brimvalo";
-    const char* home = std::getenv("HOME");
-    return fs::path(home ? home : ".") / ".local/share/brimvalo";
+    return HomeFolder() / ".local/share/brimvalo";
+}
+
+std::optional<std::string> SaveFolder::Trouble() const {
+    if (!folderLock.IsHeldElsewhere()) return std::nullopt;
+    return "Brimvalo is running already, on the save in " + folder.string() + ".";
 }
 
 void SaveFolder::Load(const std::function<bool(std::string_view text)>& accept) {
     Flush();
-    keeper.Load(accept);
+    if (!Trouble()) keeper.Load(accept);
 }
 
 void SaveFolder::Save(std::string text) {
+    if (Trouble()) return;
     const std::scoped_lock lock(mutex);
     waiting = std::move(text);
     changed.notify_all();
@@ -54,7 +81,7 @@ bool SaveFolder::Has(const std::string& name) {
 }
 
 std::optional<std::string> SaveFolder::Read(const std::string& name) {
-    return ReadFile(folder / name);
+    return ReadFile(folder / name, LargestSave);
 }
 
 bool SaveFolder::Write(const std::string& name, const std::string& text) {
@@ -67,8 +94,16 @@ bool SaveFolder::Rename(const std::string& from, const std::string& to) {
     return !error;
 }
 
-void SaveFolder::Report(const std::string& trouble) {
-    WriteToLog(folder.string() + ": " + trouble);
+std::vector<SaveTrouble> SaveFolder::TakeTroubles() {
+    const std::scoped_lock lock(mutex);
+    return std::exchange(troubles, {});
+}
+
+// From the writer's thread too.
+void SaveFolder::Report(const SaveTrouble& trouble) {
+    WriteToLog(folder.string() + ": " + trouble.text);
+    const std::scoped_lock lock(mutex);
+    troubles.push_back(trouble);
 }
 
 } // namespace brimvalo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/SaveKeeper.h"
+#include "platform/desktop/FolderLock.h"
 
 #include <condition_variable>
 #include <filesystem>
@@ -9,7 +10,8 @@
 
 namespace brimvalo {
 
-// The saved game in a folder, written by a thread of its own so that no frame waits for the disk.
+// The saved game in a folder, written by a thread of its own so that no frame waits for the disk. One running game
+// holds a folder: a second one on it neither reads nor writes there, and should not run.
 class SaveFolder : public Storage, private Shelf {
 public:
     explicit SaveFolder(std::filesystem::path folder);
@@ -18,8 +20,12 @@ public:
     // In the user's data folder.
     static std::filesystem::path DefaultPlace();
 
+    // Set if another running game holds the folder.
+    std::optional<std::string> Trouble() const;
+
     void Load(const std::function<bool(std::string_view text)>& accept) override;
     void Save(std::string text) override;
+    std::vector<SaveTrouble> TakeTroubles() override;
     // Returns when the last text is on disk, or has failed to get there.
     void Flush();
 
@@ -28,16 +34,18 @@ private:
     std::optional<std::string> Read(const std::string& name) override;
     bool Write(const std::string& name, const std::string& text) override;
     bool Rename(const std::string& from, const std::string& to) override;
-    void Report(const std::string& trouble) override;
+    void Report(const SaveTrouble& trouble) override;
 
     void WriteUntil(const std::stop_token& stop);
 
     const std::filesystem::path folder;
+    const FolderLock folderLock;
     SaveKeeper keeper{*this};
 
     std::mutex mutex;
     std::condition_variable_any changed;
     std::optional<std::string> waiting; // Only the newest text matters.
+    std::vector<SaveTrouble> troubles;
     bool writing = false;
     std::jthread writer;
 };

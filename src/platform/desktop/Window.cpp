@@ -126,4 +126,8 @@ bool Window::SavePng(DrawList list, const std::string& file) {
            IMG_SavePNG(picture.get(), file.c_str()) == 0;
 }
 
+void ShowAlert(const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Brimvalo", text.c_str(), nullptr);
+}
+
 } // namespace brimvalo

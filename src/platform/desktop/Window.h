@@ -41,4 +41,7 @@ private:
     Pages pages;
 };
 
+// A box that the player closes, where there is a display; nothing elsewhere.
+void ShowAlert(const std::string& text);
+
 } // namespace brimvalo

@@ -43,7 +43,7 @@ struct LocalStorage : Shelf {
     std::optional<std::string> Read(const std::string& name) override { return AnswerOfSize(page::ReadStored(name)); }
     bool Write(const std::string& name, const std::string& text) override { return page::WriteStored(name, text); }
     bool Rename(const std::string& from, const std::string& to) override { return page::RenameStored(from, to); }
-    void Report(const std::string& trouble) override { page::Notify(trouble); }
+    void Report(const SaveTrouble& trouble) override { page::Notify(trouble.text); }
 };
 
 struct WebSystem : System {

@@ -1,5 +1,6 @@
 #include "core/AdManager.h"
 #include "core/LeaderboardManager.h"
+#include "core/SaveTroubles.h"
 #include "core/SoundManager.h"
 #include "core/services/HouseAds.h"
 #include "core/services/LocalSocial.h"
@@ -15,6 +16,7 @@ void BuildServices(Scene& scene) {
     ads.Attach<AdManager>(ads.Attach<HouseAds>());
     SceneObject& social = scene.world.Add({.name = "LeaderboardManager"});
     social.Attach<LeaderboardManager>(social.Attach<LocalSocial>());
+    scene.world.Add({.name = "SaveTroubles"}).Attach<SaveTroubles>();
 }
 
 } // namespace brimvalo
