@@ -16,6 +16,8 @@ using testing::ElementsAre;
 class SaveFolderTest : public GameTest {
 protected:
     void SetUp() override { options.saveFolder = folder.path; }
+    // The game's writer may still be storing, and must be done before the folder goes.
+    void TearDown() override { EndGame(); }
 
     void SaveCoins(int coins) {
         Store("COINCOUNT", coins);
