@@ -177,5 +177,23 @@ TEST_F(SaveFolderTest, EachTroubleIsToldOnceInTheGameUntilThePlayerClosesIt) {
     }
 }
 
+TEST_F(SaveFolderTest, ATroubleMetWhileAJobIsPlayedWaitsForAPause) {
+    Open("Table1", 1, 4, 1);
+    Wait(4);
+    Driver().FlushSave();
+    std::filesystem::create_directory(folder.path / "save.json.tmp");
+    SaveCoins(400);
+    Wait(2);
+    // Else it would take the taps while the customers wait.
+    EXPECT_FALSE(Shown("MsgPopCanvas"));
+    ASSERT_FALSE(Paused());
+    Tap("BackBtn");
+    WaitUntil([&] { return Shown("MsgPopCanvas") && Text("MsgTitle") == "Can't Save"; }, 1);
+    Tap("MsgOkay");
+    Wait(1);
+    EXPECT_FALSE(Shown("MsgPopCanvas"));
+    EXPECT_TRUE(Shown("Pause"));
+}
+
 } // namespace
 } // namespace brimvalo
