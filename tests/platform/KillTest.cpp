@@ -47,6 +47,8 @@ TEST_F(KillTest, TheGameSurvivesAKillAtEveryStepOfItsFirstSave) {
         options.saveFolder = folder.path;
         KillWhileStoring("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \"$BUILD/brimvalo\" --size 320x240", changes);
         ExpectAWholeSave(folder);
+        // The game's writer may still be storing, and must be done before the folder goes.
+        EndGame();
     }
 }
 
@@ -68,6 +70,7 @@ TEST_F(KillTest, NothingThatWasStoredIsLostToKillsAtRandomMoments) {
         ExpectAWholeSave(folder);
         EXPECT_THAT(Stored("COINCOUNT"), testing::AnyOf(confirmed, confirmed + 1));
     }
+    EndGame();
 }
 
 } // namespace

@@ -17,7 +17,10 @@ class SaveFolderTest : public GameTest {
 protected:
     void SetUp() override { options.saveFolder = folder.path; }
     // The game's writer may still be storing, and must be done before the folder goes.
-    void TearDown() override { EndGame(); }
+    void TearDown() override {
+        GameTest::TearDown();
+        EndGame();
+    }
 
     void SaveCoins(int coins) {
         Store("COINCOUNT", coins);
