@@ -38,7 +38,6 @@ async function start() {
     const sound = new Sound();
 
     const [program, index] = await withProgress([report => downloadProgram("brimvalo.wasm", report), downloadIndex]);
-    const clips = index.paths.filter(path => path.endsWith(".ogg"));
     const imports = makeImports({memory: () => game.memory.buffer, index, graphics, sound});
     const game = await instantiate(program, imports);
     const [seed] = crypto.getRandomValues(new Uint32Array(1));
@@ -55,7 +54,7 @@ async function start() {
             if (!document.hidden && !isGameCovered() && !graphics.isLost) {
                 fitCanvas();
                 game.frame(milliseconds / 1000, canvas.width, canvas.height);
-                if (!isGameCovered()) sound.allowDownloads(clips);
+                if (!isGameCovered()) sound.allowDownloads();
             }
             requestAnimationFrame(frame);
         } catch (error) {

@@ -1,4 +1,5 @@
-// Web Audio. A browser keeps a page silent until it is touched, so nothing is fetched or played before that.
+// Web Audio. A browser keeps a page silent until it is touched, so nothing is fetched or played before that. A clip is
+// fetched when it is first played, so that each scene fetches only what it plays.
 
 import {download} from "./downloads.js";
 import {decodeVorbis} from "./vorbis.js";
@@ -9,8 +10,9 @@ const SAMPLE_RATE = 44100; // That of the clips: resampling a tune would leave a
 
 export class Sound {
     #allow;
-    #allowedClips = new Promise(resolve => (this.#allow = resolve));
+    #allowed = new Promise(resolve => (this.#allow = resolve));
     #context;
+    #waking = []; // The effects of the touch that wakes the sound, which come before there is a context to play them.
     #gains = {};
     #volumes = {effects: 1, music: 1};
     #files = new Map();
@@ -19,6 +21,8 @@ export class Sound {
     #tuneSource;
 
     constructor() {
+        // A touch wakes the sound only as it ends, and what it does as it begins is heard then.
+        addEventListener("pointerdown", () => (this.#waking = []));
         addEventListener("pointerup", () => this.#wake());
         document.addEventListener("visibilitychange", () => {
             if (document.hidden) this.#context?.suspend();
@@ -27,8 +31,8 @@ export class Sound {
     }
 
     // No clip is fetched before this, so that sounds don't hold up the first scene's pictures.
-    allowDownloads(clips) {
-        this.#allow(clips);
+    allowDownloads() {
+        this.#allow();
     }
 
     setVolume(channel, volume) {
@@ -37,7 +41,7 @@ export class Sound {
     }
 
     async playEffect(clip) {
-        if (!this.#context) return;
+        if (!this.#context) return void this.#waking.push(clip);
         const now = this.#context.currentTime;
         const effect = this.#effects.get(clip) ?? {samples: this.#decode(clip), restsUntil: 0};
         this.#effects.set(clip, effect);
@@ -66,13 +70,13 @@ export class Sound {
             this.#gains[channel] = new GainNode(context, {gain});
             this.#gains[channel].connect(limiter);
         }
+        this.#waking.splice(0).forEach(clip => this.playEffect(clip));
         if (this.#tune) this.playMusic(this.#tune.clip);
-        this.#allowedClips.then(clips => clips.forEach(clip => this.#file(clip)));
     }
 
     #file(clip) {
         if (!this.#files.has(clip))
-            this.#files.set(clip, this.#allowedClips.then(() => download(`assets/${clip}`, blob => blob)));
+            this.#files.set(clip, this.#allowed.then(() => download(`assets/${clip}`, blob => blob)));
         return this.#files.get(clip);
     }
 
