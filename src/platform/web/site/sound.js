@@ -76,7 +76,7 @@ export class Sound {
 
     #file(clip) {
         if (!this.#files.has(clip))
-            this.#files.set(clip, this.#allowed.then(() => download(`assets/${clip}`, blob => blob)));
+            this.#files.set(clip, this.#allowed.then(() => download(`assets/${clip}`, response => response.blob())));
         return this.#files.get(clip);
     }
 
