@@ -84,7 +84,6 @@ async function measure(browser, address) {
     for (const name of ["first picture", "tutorial"]) marks[name] = new Promise(resolve => (reached[name] = resolve));
     await page.exposeFunction("benchMark", (name, at) => reached[name]({at, bytes}));
     await page.addInitScript(watchFrames);
-    const opened = Date.now();
     await page.goto(address);
     const firstPicture = await marks["first picture"];
     const tutorial = await marks.tutorial;
@@ -106,7 +105,8 @@ async function measure(browser, address) {
         }
     }
     await context.close();
-    return {firstPicture, tutorial, touch: {bytes: bytes - beforeTouch, files: afterTouch.length}, opened};
+    const touched = afterTouch.map(file => `${file.url.replace("assets/", "")} ${kB(file.bytes)}`).join(", ");
+    return {firstPicture, tutorial, touch: {bytes: bytes - beforeTouch, files: afterTouch.length, touched}};
 }
 
 const median = values => values.toSorted((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -129,7 +129,7 @@ try {
     console.log(`Median of ${results.length}:`);
     console.log(`  first picture  ${seconds(of(r => r.firstPicture.at))} after ${kB(of(r => r.firstPicture.bytes))} (aim: 2 s)`);
     console.log(`  tutorial       ${seconds(of(r => r.tutorial.at))} after ${kB(of(r => r.tutorial.bytes))} (aim: 7 s)`);
-    console.log(`  first touch    ${kB(of(r => r.touch.bytes))} (aim: 1 MB at most)`);
+    console.log(`  first touch    ${kB(of(r => r.touch.bytes))} (aim: 1 MB at most): ${results.at(-1).touch.touched}`);
 } finally {
     await browser.close();
     server.kill();
