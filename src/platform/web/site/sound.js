@@ -12,7 +12,7 @@ export class Sound {
     #allow;
     #allowed = new Promise(resolve => (this.#allow = resolve));
     #context;
-    #waking = []; // The effects of the touch that wakes the sound, which come before there is a context to play them.
+    #waking = null; // The effects of the touch that wakes the sound, which come before there is a context to play them.
     #gains = {};
     #volumes = {effects: 1, music: 1};
     #files = new Map();
@@ -41,7 +41,7 @@ export class Sound {
     }
 
     async playEffect(clip) {
-        if (!this.#context) return void this.#waking.push(clip);
+        if (!this.#context) return void this.#waking?.push(clip);
         const now = this.#context.currentTime;
         const effect = this.#effects.get(clip) ?? {samples: this.#decode(clip), restsUntil: 0};
         this.#effects.set(clip, effect);
@@ -70,7 +70,7 @@ export class Sound {
             this.#gains[channel] = new GainNode(context, {gain});
             this.#gains[channel].connect(limiter);
         }
-        this.#waking.splice(0).forEach(clip => this.playEffect(clip));
+        this.#waking?.forEach(clip => this.playEffect(clip));
         if (this.#tune) this.playMusic(this.#tune.clip);
     }
 
