@@ -68,6 +68,9 @@ test("a browser without Ogg Vorbis plays the same tune, to the sample", async t 
 test("the touch that wakes the sound is heard", async t => {
     const game = await startTwins(t, PHONE, listen);
     for (await game.wait(4); !(await game.look("TutCircle"))[0].shown;) await game.wait(0.2);
+    // Each effect is fetched when first played, which a phone's network makes slow.
+    await game.web.session.send("Network.emulateNetworkConditions",
+                                {offline: false, latency: 300, downloadThroughput: 500_000, uploadThroughput: 125_000});
     const {sounds} = await game.tap("TutCircle");
     assert.ok(sounds.includes("Sounds/ToolTapSFX"), `${sounds}`);
     const heard = await game.web.page.waitForFunction(count => effects.length >= count && effects, sounds.length,

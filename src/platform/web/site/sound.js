@@ -4,9 +4,10 @@
 import {download} from "./downloads.js";
 import {decodeVorbis} from "./vorbis.js";
 
-const LATEST_START = 0.25; // Seconds after which an effect that had to be decoded first is no use any more.
-const REST = 0.01;         // Copies of an effect that start together would only be louder.
-const SAMPLE_RATE = 44100; // That of the clips: resampling a tune would leave a tick where it loops.
+const LATEST_START = 0.25;      // Seconds after which an effect that had to be decoded first is no use any more.
+const LATEST_FIRST_START = 1.5; // The same for its first time, which has to fetch it too: late is better than never.
+const REST = 0.01;              // Copies of an effect that start together would only be louder.
+const SAMPLE_RATE = 44100;      // That of the clips: resampling a tune would leave a tick where it loops.
 
 export class Sound {
     #allow;
@@ -41,14 +42,22 @@ export class Sound {
     }
 
     async playEffect(clip) {
-        if (!this.#context) return void this.#waking?.push(clip);
+        if (!this.#context) {
+            // The touch that wakes the sound is under way, so its effects are fetched at once.
+            if (this.#waking) {
+                this.#waking.push(clip);
+                this.#file(clip);
+            }
+            return;
+        }
         const now = this.#context.currentTime;
+        const latest = now + (this.#effects.has(clip) ? LATEST_START : LATEST_FIRST_START);
         const effect = this.#effects.get(clip) ?? {samples: this.#decode(clip), restsUntil: 0};
         this.#effects.set(clip, effect);
         if (now < effect.restsUntil) return;
         effect.restsUntil = now + REST;
         const buffer = await effect.samples;
-        if (this.#context.currentTime < now + LATEST_START) this.#start("effects", {buffer});
+        if (this.#context.currentTime < latest) this.#start("effects", {buffer});
     }
 
     // A decoded tune is large, so only the one that plays is kept.
