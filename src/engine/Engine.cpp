@@ -21,10 +21,17 @@ void Engine::Step() {
     settings.StoreChanges();
 }
 
-// False while a scene's pictures are still on their way; the whole game waits for them.
+// False while a scene's pictures are still on their way; the whole game waits for them. The first scene waits only for
+// its own, so that the first picture comes sooner, and what the sheets of the whole run draw in it shows when they
+// come.
 bool Engine::StartLoadedScenes() {
     scenes.CarryOutRequests();
-    if (!sheets.HoldPages()) return false;
+    const bool first = !scenes.Lasting().HasStarted();
+    std::vector<const Sheet*> needed;
+    for (const auto& scene : scenes.Loaded())
+        if (!scene->HasStarted() && scene.get() != &scenes.Lasting())
+            std::ranges::copy(scene->Sheets(), std::back_inserter(needed));
+    if (!sheets.HoldPages(first || needed.empty() ? &needed : nullptr)) return false;
     for (const auto& scene : scenes.Loaded())
         if (!scene->HasStarted()) scene->StartScripts();
     return true;

@@ -23,6 +23,7 @@ public:
 
     // Lets objects show that sheet's sprites for as long as this scene lives.
     void Use(const std::string& sheetName);
+    const std::vector<const Sheet*>& Sheets() const { return sheets; }
 
     // The frontmost object of the world whose tap area holds that window pixel, or null.
     SceneObject* HitTest(Vec2 pixel);

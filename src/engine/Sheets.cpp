@@ -40,12 +40,12 @@ const Sheet& SheetLibrary::Get(const std::string& name) {
 
 void SheetLibrary::Use(const Sheet& sheet) {
     inUse.push_back(&sheet);
-    held = false;
+    held = Graphics::Held::Waiting;
 }
 
 void SheetLibrary::Release(const Sheet& sheet) {
     inUse.erase(std::ranges::find(inUse, &sheet));
-    held = false;
+    held = Graphics::Held::Waiting;
 }
 
 const Sprite* SheetLibrary::Find(std::string_view name) const {
@@ -55,13 +55,24 @@ const Sprite* SheetLibrary::Find(std::string_view name) const {
     return nullptr;
 }
 
-bool SheetLibrary::HoldPages() {
-    if (held) return true;
-    std::set<std::string> pages;
-    for (const Sheet* sheet : inUse)
-        pages.insert(sheet->pages.begin(), sheet->pages.end());
-    held = Platform().graphics.Hold(std::vector(pages.begin(), pages.end()));
-    return held;
+bool SheetLibrary::HoldPages(const std::vector<const Sheet*>* needed) {
+    if (held == Graphics::Held::All) return true;
+    std::set<std::string> first, then;
+    for (const Sheet* sheet : inUse) {
+        const bool isNeeded = !needed || std::ranges::find(*needed, sheet) != needed->end();
+        (isNeeded ? first : then).insert(sheet->pages.begin(), sheet->pages.end());
+    }
+    std::vector pages(first.begin(), first.end());
+    pages.insert(pages.end(), then.begin(), then.end());
+    held = Platform().graphics.Hold(pages, first.size());
+    return held != Graphics::Held::Waiting;
+}
+
+void SheetLibrary::Expect(std::span<const std::string> sheetNames) {
+    std::vector<std::string> pages;
+    for (const std::string& name : sheetNames)
+        std::ranges::copy(Get(name).pages, std::back_inserter(pages));
+    Platform().graphics.Expect(pages);
 }
 
 } // namespace brimvalo

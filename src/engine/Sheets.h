@@ -2,6 +2,7 @@
 
 #include "engine/Geometry.h"
 #include "engine/SingleInstance.h"
+#include "platform/Graphics.h"
 
 #include <map>
 #include <string>
@@ -36,13 +37,18 @@ public:
     // Looks through the sheets in use. A name that none has is a content fault, and null.
     const Sprite* Find(std::string_view name) const;
 
-    // Has the device hold the pages of the sheets in use; false until they are all there.
-    bool HoldPages();
+    // Has the device hold the pages of the sheets in use, those of `needed` first (all of them if null). False until
+    // those are there.
+    bool HoldPages(const std::vector<const Sheet*>* needed);
+    // Whether the device has all of the pages, and not only those that were needed.
+    bool HoldsAll() const { return held == Graphics::Held::All; }
+    // Has the device fetch the pages of these sheets ahead of a scene that will use them.
+    void Expect(std::span<const std::string> sheetNames);
 
 private:
     std::map<std::string, Sheet> sheets;
     std::vector<const Sheet*> inUse; // Once for each use.
-    bool held = true;
+    Graphics::Held held = Graphics::Held::All;
 };
 
 } // namespace brimvalo

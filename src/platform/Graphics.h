@@ -32,11 +32,16 @@ using DrawList = std::span<const DrawBatch>;
 
 class Graphics {
 public:
+    // How much of what `Hold` was given is there.
+    enum class Held { Waiting, Needed, All };
+
     virtual ~Graphics() = default;
 
-    // Makes these atlas pages ("art/UI_Sheet.0.webp") the only ones in memory. Returns false while some are still on
-    // their way; the engine then waits, and asks again every frame.
-    virtual bool Hold(std::span<const std::string> pages) = 0;
+    // Makes these atlas pages ("art/UI_Sheet.0.webp") the only ones in memory, the first `needed` of them first. The
+    // engine waits while those are on their way, and asks again every frame; what the others draw shows when they come.
+    virtual Held Hold(std::span<const std::string> pages, std::size_t needed) = 0;
+    // Fetches pages ahead of a scene that will hold them.
+    virtual void Expect(std::span<const std::string> /*pages*/) {}
 };
 
 } // namespace brimvalo

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <set>
+
 namespace brimvalo {
 namespace {
 
@@ -57,6 +59,20 @@ TEST_F(StartUpTest, TheEntrySceneLeadsToTheTutorialUntilThatHasBegun) {
         Store("TUTORIAL", begun);
         EXPECT_NEAR(WaitUntil([&] { return SceneName() != "EntryScene"; }), 3.35, 0.04);
         EXPECT_EQ(SceneName(), next);
+    }
+}
+
+TEST_F(StartUpTest, TheEntrySceneFetchesWhatTheNextOneShowsBesidesWhatItHolds) {
+    for (const auto& [save, next] :
+         {std::pair{"{}", "Tutorial"}, {R"({"FirstLaunch": 1, "TUTORIAL": 1})", "MainScreen"}}) {
+        StartAfresh(save);
+        const std::vector<std::string> held = Driver().graphics.held;
+        std::set<std::string> expected(Driver().graphics.expected.begin(), Driver().graphics.expected.end());
+        WaitUntil([&] { return SceneName() == next; });
+        std::set<std::string> shown(Driver().graphics.held.begin(), Driver().graphics.held.end());
+        for (const std::string& page : held)
+            shown.erase(page);
+        EXPECT_EQ(expected, shown) << next;
     }
 }
 

@@ -18,6 +18,7 @@ const TYPES = {".html": "text/html", ".css": "text/css", ".js": "text/javascript
 async function serve(visit) {
     const server = createServer(async (request, response) => {
         const path = request.url.replace("/game", "").replace(/\/$/, "/index.html");
+        if (visit.heldBack?.test(path)) await visit.released;
         const file = visit.refused?.test(path) ? null : await readFile(new URL(SITE + path)).catch(() => null);
         if (!file) return response.writeHead(404).end();
         visit.fetched.set(path, file.length);
@@ -54,9 +55,11 @@ function takeOverFrames() {
     };
 }
 
-// `prepare` runs in the page before its scripts. Paths that match `visit.refused` get a 404.
-export async function visitSite(test, {device = PHONE, prepare, refused} = {}) {
-    const visit = {refused, fetched: new Map(), errors: []};
+// `prepare` runs in the page before its scripts. Paths that match `visit.refused` get a 404, and those that match
+// `heldBack` wait for `visit.release()`.
+export async function visitSite(test, {device = PHONE, prepare, refused, heldBack} = {}) {
+    const visit = {refused, heldBack, fetched: new Map(), errors: []};
+    visit.released = new Promise(resolve => (visit.release = resolve));
     const server = await serve(visit);
     const browser = await chromium.launch({
         executablePath: process.env.CHROMIUM ?? execSync("command -v chromium").toString().trim(),

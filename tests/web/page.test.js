@@ -2,23 +2,31 @@
 
 import assert from "node:assert/strict";
 import {test} from "node:test";
+import {setTimeout} from "node:timers/promises";
 
 import {PAST_THE_ENTRY_SCENE, PHONE, visitSite} from "./browser.js";
 
-test("the entry scene shows after at most 4 MB, also for a player who taps while it loads", async t => {
-    const web = await visitSite(t);
+test("the entry scene shows after 2 MB, before the sheets of the whole run, and meanwhile fetches the tutorial's",
+     async t => {
+    const web = await visitSite(t, {heldBack: /(UI_Sheet|Font)\..*webp$/});
     await web.runFrames(0);
     await web.page.touchscreen.tap(50, 50);
     await web.runFrames(1);
     const files = [...web.fetched];
-    assert.ok(files.some(([path]) => /Entry.*webp$/.test(path)) && !files.some(([path]) => path.endsWith(".ogg")));
+    assert.deepEqual(files.filter(([path]) => /webp|ogg$/.test(path)).map(([path]) => path).sort(),
+                     [0, 1, 2].map(page => `/assets/art/Entry.${page}.webp`));
     const bytes = files.reduce((sum, [, size]) => sum + size, 0);
-    assert.ok(bytes <= 4_000_000, `${bytes} bytes`);
+    assert.ok(bytes <= 2_000_000, `${bytes} bytes`);
 
+    web.release();
     await web.runFrames(60);
     assert.equal((await web.saved()).LIFECOUNT, 5);
-    assert.equal([...web.fetched.keys()].filter(path => path.endsWith(".webp")).length,
-                 files.filter(([path]) => path.endsWith(".webp")).length, "those were all of its pictures");
+    const pictures = () => [...web.fetched.keys()].filter(path => path.endsWith(".webp"));
+    for (let tries = 0; pictures().length < 11 && tries < 100; ++tries) await setTimeout(50);
+    assert.equal((await web.saved()).TUTORIAL, undefined, "still in the entry scene");
+    assert.deepEqual(pictures().map(path => path.replace(/^\/assets\/art\/(.*)\.\d\.webp$/, "$1")).sort(),
+                     ["CommonItems", "Customers", "Entry", "Entry", "Entry", "Font", "Guide", "Tables/Table_1",
+                      "Tables/Table_1", "Tables/Table_1", "UI_Sheet"]);
     assert.deepEqual(web.errors, []);
 });
 

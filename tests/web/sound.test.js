@@ -3,13 +3,16 @@
 import assert from "node:assert/strict";
 import {test} from "node:test";
 
-import {PAST_THE_ENTRY_SCENE, visitSite} from "./browser.js";
+import {PAST_THE_ENTRY_SCENE, PHONE, visitSite} from "./browser.js";
+import {startTwins} from "./twins.js";
 
-// Runs in the page, and keeps the source of the latest tune in `music`.
+// Runs in the page, and keeps the source of the latest tune in `music`, and the length of each effect in `effects`.
 function listen() {
+    window.effects = [];
     const start = AudioBufferSourceNode.prototype.start;
     AudioBufferSourceNode.prototype.start = function () {
         if (this.loop) window.music = this;
+        else window.effects.push(this.buffer.duration);
         start.call(this);
     };
 }
@@ -60,4 +63,18 @@ test("a browser without Ogg Vorbis plays the same tune, to the sample", async t 
     assert.equal(extraSamples, 0);
     assert.ok(largestError < 0.001, `${largestError}`);
     assert.deepEqual(web.errors, []);
+});
+
+test("the touch that wakes the sound is heard", async t => {
+    const game = await startTwins(t, PHONE, listen);
+    for (await game.wait(4); !(await game.look("TutCircle"))[0].shown;) await game.wait(0.2);
+    // Each effect is fetched when first played, which a phone's network makes slow.
+    await game.web.session.send("Network.emulateNetworkConditions",
+                                {offline: false, latency: 300, downloadThroughput: 500_000, uploadThroughput: 125_000});
+    const {sounds} = await game.tap("TutCircle");
+    assert.ok(sounds.includes("Sounds/ToolTapSFX"), `${sounds}`);
+    const heard = await game.web.page.waitForFunction(count => effects.length >= count && effects, sounds.length,
+                                                      {polling: 20, timeout: 5000}).catch(() => null);
+    assert.ok(heard, `all ${sounds.length} effects of the tap start`);
+    assert.deepEqual(game.web.errors, []);
 });

@@ -27,9 +27,10 @@ async function shareOfDifference(files) {
     return differing / (one.length / 4);
 }
 
-export async function startTwins(test, device) {
+// `prepare` runs in the page before its scripts.
+export async function startTwins(test, device, prepare) {
     const [width, height] = [device.viewport.width, device.viewport.height].map(side => side * device.deviceScaleFactor);
-    const web = await visitSite(test, {device});
+    const web = await visitSite(test, {device, prepare});
     const save = await mkdtemp(`${tmpdir()}/brimvalo-`);
     let driver, answers;
 
@@ -70,13 +71,15 @@ export async function startTwins(test, device) {
             await Promise.all([ask(`wait ${seconds}`), web.runFrames(Math.round(seconds * 60))]);
         },
 
+        // The driver's answer, with the sounds that the tap started.
         async tap(name) {
             const [x, y, across, down] = (await twins.look(name))[0].rect;
-            await ask(`tap ${name}`);
+            const answer = await ask(`tap ${name}`);
             await web.touch("touchStart", [[x + across / 2, y + down / 2]]);
             await web.runFrames(1);
             await web.touch("touchEnd");
             await web.runFrames(1);
+            return answer;
         },
 
         // In the steps that the driver takes.

@@ -136,7 +136,7 @@ void Harness::FlushSave() {
 
 std::optional<std::string> Harness::Shot(const std::string& pngFile) {
     if (!window) window = std::make_unique<Window>(*assets, Window::Kind::Offscreen, options.size);
-    window->Hold(graphics.held);
+    window->Hold(graphics.held, graphics.held.size());
     if (!window->SavePng(game->Draw(), pngFile)) return window->Trouble().value_or("can't write " + pngFile);
     return std::nullopt;
 }

@@ -81,7 +81,7 @@ float Window::PixelsPerPoint() const {
     return static_cast<float>(Pixels().width) / static_cast<float>(points);
 }
 
-bool Window::Hold(std::span<const std::string> paths) {
+Graphics::Held Window::Hold(std::span<const std::string> paths, std::size_t /*needed*/) {
     pages.Want(paths);
     if (renderer) {
         // Software OpenGL holds on to freed textures until it has finished drawing something without them.
@@ -90,7 +90,7 @@ bool Window::Hold(std::span<const std::string> paths) {
         SDL_RenderFillRect(renderer.get(), &dot);
         SDL_RenderReadPixels(renderer.get(), &dot, SDL_PIXELFORMAT_BGRA32, &pixel, sizeof pixel);
     }
-    return true;
+    return Held::All;
 }
 
 void Window::Draw(DrawList list) {

@@ -23,7 +23,7 @@ public:
     float PixelsPerPoint() const;
     bool IsMinimised() const { return SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED; }
 
-    bool Hold(std::span<const std::string> paths) override;
+    Held Hold(std::span<const std::string> paths, std::size_t needed) override;
     void Show(DrawList list);
     bool SavePng(DrawList list, const std::string& file);
 

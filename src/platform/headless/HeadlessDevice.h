@@ -9,12 +9,13 @@
 namespace brimvalo {
 
 struct HeadlessGraphics : Graphics {
-    std::vector<std::string> held;
+    std::vector<std::string> held, expected;
 
-    bool Hold(std::span<const std::string> pages) override {
+    Held Hold(std::span<const std::string> pages, std::size_t /*needed*/) override {
         held.assign(pages.begin(), pages.end());
-        return true;
+        return Held::All;
     }
+    void Expect(std::span<const std::string> pages) override { expected.assign(pages.begin(), pages.end()); }
 };
 
 // Clips go by the names that the game's code uses: "Sounds/GameWon".

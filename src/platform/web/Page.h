@@ -25,8 +25,9 @@ FROM_PAGE(takeAnswer) void TakeAnswer(char* into);
 FROM_PAGE(hasAsset) bool HasAsset(const Text& path);
 FROM_PAGE(readAsset) int ReadAsset(const Text& path);
 
-// One path a line.
-FROM_PAGE(holdPages) bool HoldPages(const Text& paths);
+// One path a line. Answers with a `Graphics::Held`.
+FROM_PAGE(holdPages) int HoldPages(const Text& paths, std::size_t needed);
+FROM_PAGE(expectPages) void ExpectPages(const Text& paths);
 FROM_PAGE(clear) void Clear();
 FROM_PAGE(draw)
 void Draw(const Text& page, int x, int y, int width, int height, const Vertex* vertices, std::size_t count);

@@ -9,6 +9,8 @@ namespace {
 
 static_assert(sizeof(Vertex) == 20 && offsetof(Vertex, r) == 8 && offsetof(Vertex, u) == 12,
               "as site/graphics.js reads it");
+static_assert(static_cast<int>(Graphics::Held::Needed) == 1 && static_cast<int>(Graphics::Held::All) == 2,
+              "as site/graphics.js answers");
 
 std::optional<std::string> AnswerOfSize(int size) {
     if (size < 0) return std::nullopt;
@@ -22,13 +24,18 @@ struct WebAssets : Assets {
     std::optional<std::string> Read(const std::string& path) override { return AnswerOfSize(page::ReadAsset(path)); }
 };
 
+std::string Lines(std::span<const std::string> paths) {
+    std::string lines;
+    for (const std::string& path : paths)
+        lines += path + '\n';
+    return lines;
+}
+
 struct WebGraphics : Graphics {
-    bool Hold(std::span<const std::string> pages) override {
-        std::string lines;
-        for (const std::string& path : pages)
-            lines += path + '\n';
-        return page::HoldPages(lines);
+    Held Hold(std::span<const std::string> pages, std::size_t needed) override {
+        return static_cast<Held>(page::HoldPages(Lines(pages), needed));
     }
+    void Expect(std::span<const std::string> pages) override { page::ExpectPages(Lines(pages)); }
 };
 
 struct WebAudio : Audio {

@@ -1,26 +1,29 @@
 import {offerRetry} from "./signs.js";
 
-async function fetchBlob(url, cache, report) {
+// The response, with a body that reports how much of it has come as it is read.
+async function fetchReported(url, cache, report) {
     const response = await fetch(url, {cache});
     if (!response.ok) throw new Error(`${url}: ${response.status}`);
     const size = Number(response.headers.get("Content-Length"));
-    const reader = response.body.getReader();
-    const chunks = [];
-    for (let received = 0, part; !(part = await reader.read()).done;) {
-        chunks.push(part.value);
-        received += part.value.length;
-        if (size > 0) report(Math.min(received / size, 1));
-    }
-    report(1);
-    return new Blob(chunks, {type: response.headers.get("Content-Type") ?? ""});
+    let received = 0;
+    const body = response.body.pipeThrough(new TransformStream({
+        transform(part, stream) {
+            received += part.length;
+            if (size > 0) report(Math.min(received / size, 1));
+            stream.enqueue(part);
+        },
+        flush: () => report(1),
+    }));
+    return new Response(body, {headers: {"Content-Type": response.headers.get("Content-Type") ?? ""}});
 }
 
-// What `decode` makes of the file. It never fails: the player is told, and it tries again when asked.
+// What `decode` makes of the file's response, which it may read as it comes. It never fails: the player is told, and
+// it tries again when asked.
 export async function download(url, decode, report = () => {}) {
     // A cached copy is checked with the server, so that the files of two versions never meet.
     for (let cache = "no-cache"; ; cache = "reload") {
         try {
-            return await decode(await fetchBlob(url, cache, report));
+            return await decode(await fetchReported(url, cache, report));
         } catch (error) {
             console.warn(error);
             await offerRetry("A part of the game could not be downloaded. Check your connection. Your progress is safe.");
@@ -30,13 +33,6 @@ export async function download(url, decode, report = () => {}) {
 
 // The paths of all assets but the atlas pages, and the JSON files, which the game reads without waiting.
 export async function downloadIndex(report) {
-    const text = path => download(`assets/${path}`, blob => blob.text());
-    const paths = (await text("manifest.txt")).trim().split("\n");
-    const wanted = paths.filter(path => path.endsWith(".json"));
-    const texts = new Map();
-    await Promise.all(wanted.map(async path => {
-        texts.set(path, await text(path));
-        report(texts.size / wanted.length);
-    }));
-    return {paths, texts};
+    const {paths, texts} = await download("assets/index.json", response => response.json(), report);
+    return {paths, texts: new Map(Object.entries(texts).map(([path, value]) => [path, JSON.stringify(value)]))};
 }

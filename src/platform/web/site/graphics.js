@@ -5,6 +5,9 @@ import {withProgress} from "./signs.js";
 
 export const VERTEX_BYTES = 20;
 
+// How much of what `hold` was given is there, as Graphics::Held has it.
+const WAITING = 0, NEEDED = 1, ALL = 2;
+
 const VERTEX_SHADER = `
     uniform vec2 size;
     attribute vec2 position, uv;
@@ -36,9 +39,11 @@ export class Graphics {
     #gl;
     #size;
     #wanted = [];
+    #needed = 0;
     #textures = new Map();
-    #files = new Map(); // They are small, and spare a scene's second visit the network.
-    #loading = false;
+    #files = new Map(); // Promised downloads. They are small, and spare a scene's second visit the network.
+    #loads = new Map(); // Pages on their way to becoming textures.
+    #awaited = new Set(); // Those of them that the loading bar waits for.
 
     // Null without WebGL.
     static open(canvas) {
@@ -54,7 +59,8 @@ export class Graphics {
         gl.canvas.addEventListener("webglcontextrestored", () => {
             this.#textures.clear();
             this.#setUp();
-            this.hold(this.#wanted);
+            // The picture waits for all that it showed.
+            this.hold(this.#wanted, this.#wanted.length);
         });
     }
 
@@ -62,23 +68,33 @@ export class Graphics {
         return this.#gl.isContextLost();
     }
 
-    // False while some are still on their way.
-    hold(pages) {
-        this.#wanted = pages;
+    // The first `needed` pages come behind the loading bar. The others come meanwhile, and show once they are there.
+    hold(pages, needed) {
+        [this.#wanted, this.#needed] = [pages, needed];
         for (const [page, texture] of this.#textures) {
             if (pages.includes(page)) continue;
             this.#gl.deleteTexture(texture);
             this.#textures.delete(page);
         }
         const missing = pages.filter(page => !this.#textures.has(page));
-        if (missing.length > 0 && !this.#loading) {
-            this.#loading = true;
-            withProgress(missing.map(page => report => this.#load(page, report))).then(() => {
-                this.#loading = false;
-                this.hold(this.#wanted);
+        const first = missing.filter(page => pages.indexOf(page) < needed);
+        const unawaited = first.filter(page => !this.#awaited.has(page));
+        if (unawaited.length > 0) {
+            unawaited.forEach(page => this.#awaited.add(page));
+            withProgress(unawaited.map(page => report => this.#loadOnce(page, report))).then(() => {
+                unawaited.forEach(page => this.#awaited.delete(page));
+                this.hold(this.#wanted, this.#needed);
             });
         }
-        return missing.length === 0;
+        for (const page of missing.filter(page => !first.includes(page) && !this.#loads.has(page)))
+            this.#loadOnce(page).then(() => this.hold(this.#wanted, this.#needed));
+        return first.length > 0 ? WAITING : missing.length > 0 ? NEEDED : ALL;
+    }
+
+    // Fetches pages that a scene will soon hold, once those held now have come.
+    async expect(pages) {
+        await Promise.all(this.#wanted.map(page => this.#files.get(page)));
+        pages.forEach(page => this.#file(page));
     }
 
     clear() {
@@ -125,10 +141,21 @@ export class Graphics {
         gl.blendFunc(gl.ONE, gl.ONE_MINUS_SRC_ALPHA);
     }
 
-    async #load(page, report) {
-        const file = this.#files.get(page);
-        const {blob, image} = await (file ? decodeImage(file) : download(`assets/${page}`, decodeImage, report));
-        this.#files.set(page, blob);
+    #file(page, report) {
+        if (!this.#files.has(page)) this.#files.set(page, download(`assets/${page}`, response => response.blob(), report));
+        return this.#files.get(page);
+    }
+
+    #loadOnce(page, report) {
+        if (!this.#loads.has(page)) this.#loads.set(page, this.#load(page, report).finally(() => this.#loads.delete(page)));
+        return this.#loads.get(page);
+    }
+
+    async #load(page, report = () => {}) {
+        // A file that doesn't decode is fetched again.
+        const {blob, image} = await decodeImage(await this.#file(page, report)).catch(() =>
+            download(`assets/${page}`, async response => decodeImage(await response.blob()), report));
+        this.#files.set(page, Promise.resolve(blob));
         report(1);
 
         const gl = this.#gl;

@@ -10,6 +10,7 @@ export function makeImports({memory, index, graphics, sound}) {
     const bytes = (address, size) => new Uint8Array(memory(), address, size);
     const text = address => decoder.decode(bytes(...new Uint32Array(memory(), address, 2)));
     const onTexts = action => (...addresses) => action(...addresses.map(text));
+    const paths = address => text(address).split("\n").filter(Boolean);
 
     let answer;
     const answerWith = value => (value == null ? -1 : (answer = new TextEncoder().encode(value)).length);
@@ -20,7 +21,8 @@ export function makeImports({memory, index, graphics, sound}) {
         hasAsset: onTexts(path => index.paths.includes(path)),
         readAsset: onTexts(path => answerWith(index.texts.get(path))),
 
-        holdPages: onTexts(lines => graphics.hold(lines.split("\n").filter(Boolean))),
+        holdPages: (lines, needed) => graphics.hold(paths(lines), needed),
+        expectPages: lines => graphics.expect(paths(lines)),
         clear: () => graphics.clear(),
         draw: (path, x, y, width, height, vertices, count) =>
             graphics.draw(text(path), x, y, width, height, bytes(vertices, count * VERTEX_BYTES)),

@@ -10,6 +10,7 @@ import {Sound} from "./sound.js";
 import {downloadProgram, instantiate} from "./wasm.js";
 
 const PATIENCE = 180; // Frames of the display for which a lost WebGL context is waited for.
+const FIRST_SHEET = "art/Entry"; // That of the first scene, fetched while the program still comes.
 
 const canvas = document.getElementById("picture");
 
@@ -37,8 +38,12 @@ async function start() {
     askForLandscape();
     const sound = new Sound();
 
-    const [program, index] = await withProgress([report => downloadProgram("brimvalo.wasm", report), downloadIndex]);
-    const clips = index.paths.filter(path => path.endsWith(".ogg"));
+    const [program, index] = await withProgress([report => downloadProgram("brimvalo.wasm", report), async report => {
+        const index = await downloadIndex(report);
+        const {pages} = JSON.parse(index.texts.get(`${FIRST_SHEET}.json`));
+        graphics.expect(pages.map((_, page) => `${FIRST_SHEET}.${page}.webp`));
+        return index;
+    }]);
     const imports = makeImports({memory: () => game.memory.buffer, index, graphics, sound});
     const game = await instantiate(program, imports);
     const [seed] = crypto.getRandomValues(new Uint32Array(1));
@@ -55,7 +60,7 @@ async function start() {
             if (!document.hidden && !isGameCovered() && !graphics.isLost) {
                 fitCanvas();
                 game.frame(milliseconds / 1000, canvas.width, canvas.height);
-                if (!isGameCovered()) sound.allowDownloads(clips);
+                if (!isGameCovered()) sound.allowDownloads();
             }
             requestAnimationFrame(frame);
         } catch (error) {

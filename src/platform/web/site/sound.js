@@ -1,16 +1,19 @@
-// Web Audio. A browser keeps a page silent until it is touched, so nothing is fetched or played before that.
+// Web Audio. A browser keeps a page silent until it is touched, so nothing is fetched or played before that. A clip is
+// fetched when it is first played, so that each scene fetches only what it plays.
 
 import {download} from "./downloads.js";
 import {decodeVorbis} from "./vorbis.js";
 
-const LATEST_START = 0.25; // Seconds after which an effect that had to be decoded first is no use any more.
-const REST = 0.01;         // Copies of an effect that start together would only be louder.
-const SAMPLE_RATE = 44100; // That of the clips: resampling a tune would leave a tick where it loops.
+const LATEST_START = 0.25;      // Seconds after which an effect that had to be decoded first is no use any more.
+const LATEST_FIRST_START = 1.5; // The same for its first time, which has to fetch it too: late is better than never.
+const REST = 0.01;              // Copies of an effect that start together would only be louder.
+const SAMPLE_RATE = 44100;      // That of the clips: resampling a tune would leave a tick where it loops.
 
 export class Sound {
     #allow;
-    #allowedClips = new Promise(resolve => (this.#allow = resolve));
+    #allowed = new Promise(resolve => (this.#allow = resolve));
     #context;
+    #waking = null; // The effects of the touch that wakes the sound, which come before there is a context to play them.
     #gains = {};
     #volumes = {effects: 1, music: 1};
     #files = new Map();
@@ -19,6 +22,8 @@ export class Sound {
     #tuneSource;
 
     constructor() {
+        // A touch wakes the sound only as it ends, and what it does as it begins is heard then.
+        addEventListener("pointerdown", () => (this.#waking = []));
         addEventListener("pointerup", () => this.#wake());
         document.addEventListener("visibilitychange", () => {
             if (document.hidden) this.#context?.suspend();
@@ -27,8 +32,8 @@ export class Sound {
     }
 
     // No clip is fetched before this, so that sounds don't hold up the first scene's pictures.
-    allowDownloads(clips) {
-        this.#allow(clips);
+    allowDownloads() {
+        this.#allow();
     }
 
     setVolume(channel, volume) {
@@ -37,14 +42,22 @@ export class Sound {
     }
 
     async playEffect(clip) {
-        if (!this.#context) return;
+        if (!this.#context) {
+            // The touch that wakes the sound is under way, so its effects are fetched at once.
+            if (this.#waking) {
+                this.#waking.push(clip);
+                this.#file(clip);
+            }
+            return;
+        }
         const now = this.#context.currentTime;
+        const latest = now + (this.#effects.has(clip) ? LATEST_START : LATEST_FIRST_START);
         const effect = this.#effects.get(clip) ?? {samples: this.#decode(clip), restsUntil: 0};
         this.#effects.set(clip, effect);
         if (now < effect.restsUntil) return;
         effect.restsUntil = now + REST;
         const buffer = await effect.samples;
-        if (this.#context.currentTime < now + LATEST_START) this.#start("effects", {buffer});
+        if (this.#context.currentTime < latest) this.#start("effects", {buffer});
     }
 
     // A decoded tune is large, so only the one that plays is kept.
@@ -66,13 +79,13 @@ export class Sound {
             this.#gains[channel] = new GainNode(context, {gain});
             this.#gains[channel].connect(limiter);
         }
+        this.#waking?.forEach(clip => this.playEffect(clip));
         if (this.#tune) this.playMusic(this.#tune.clip);
-        this.#allowedClips.then(clips => clips.forEach(clip => this.#file(clip)));
     }
 
     #file(clip) {
         if (!this.#files.has(clip))
-            this.#files.set(clip, this.#allowedClips.then(() => download(`assets/${clip}`, blob => blob)));
+            this.#files.set(clip, this.#allowed.then(() => download(`assets/${clip}`, response => response.blob())));
         return this.#files.get(clip);
     }
 

@@ -2,9 +2,10 @@
 
 import {download} from "./downloads.js";
 
-// From the bytes, since compiling a stream needs a server that knows the type of a .wasm file.
+// Compiled as it comes, whatever type the server gives the file.
 export function downloadProgram(url, report) {
-    return download(url, async blob => WebAssembly.compile(await blob.arrayBuffer()), report);
+    const program = response => new Response(response.body, {headers: {"Content-Type": "application/wasm"}});
+    return download(url, response => WebAssembly.compileStreaming(program(response)), report);
 }
 
 // The program's exports, ready to be called.
