@@ -37,8 +37,8 @@ Part ToastPlates() {
     return {
         .name = "Plates",
         .sprite = "T1_Plate",
-        .row = {{183, -109}, {56, -109}, {183, -184}, {56, -184}},
-        .tapArea = Box(120, 74, {0, 5}),
+        .row = {{183, -100}, {56, -100}, {183, -184}, {56, -184}},
+        .tapArea = Box(124, 82, {0, 2}),
         .parts = {{.name = "PToasts_{i}",
                    .sprite = "T1_PToast",
                    .at = {0, 10},
@@ -71,8 +71,8 @@ Part Saucers() {
     return {
         .name = "CPlates",
         .sprite = "T1_Saucer",
-        .row = {{354, -132}, {354, -210}, {444, -228}},
-        .tapArea = Box(80, 72, {0, 18}),
+        .row = {{354, -122}, {354, -212}, {444, -228}},
+        .tapArea = Box(86, 86, {0, 18}),
         .parts = {{.name = "CCups_{i}",
                    .sprite = "T1_Cup",
                    .at = {0, 20},
@@ -104,7 +104,8 @@ Part EggBowl() {
     return {
         .name = "Eggs",
         .sprite = "T1_EggBowlBack",
-        .at = {56, -270},
+        .at = {56, -264},
+        .tapArea = Box(96, 82, {0, -2}),
         .parts = {{.name = "T1_Egg1", .sprite = "T1_Egg", .at = {-16, 10}, .states = {{"Jump", Hop(26)}}},
                   {.name = "T1_Egg2", .sprite = "T1_Egg", .at = {16, 12}, .states = {{"Jump", Hop(20).After(0.1f)}}},
                   {.sprite = "T1_EggBowlFront"}},
@@ -124,6 +125,7 @@ Parts Table1Wall() {
 }
 
 KitchenLayout Table1Layout() {
+    const Rect jar = Box(84, 88, {0, -2});
     return {
         .wall = Table1Wall(),
         .worktop = {Toasters(),
@@ -131,10 +133,10 @@ KitchenLayout Table1Layout() {
                     CoffeeMachine(),
                     Saucers(),
                     BreadBoard(),
-                    {"GJam", "T1_GreenJar", {-140, -250}},
-                    {"RJam", "T1_RedJar", {-54, -250}},
+                    {.name = "GJam", .sprite = "T1_GreenJar", .at = {-140, -250}, .tapArea = jar},
+                    {.name = "RJam", .sprite = "T1_RedJar", .at = {-54, -250}, .tapArea = jar},
                     EggBowl(),
-                    {"WCream", "T1_CreamBowl", {183, -271}},
+                    {.name = "WCream", .sprite = "T1_CreamBowl", .at = {183, -266}, .tapArea = Box(96, 82)},
                     {.name = "Dustbin",
                      .sprite = "T1_Dustbin",
                      .at = {-452, -244},

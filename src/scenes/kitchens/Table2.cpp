@@ -26,8 +26,8 @@ Part Stoves() {
 Part PancakePlates() {
     Part plates{.name = "Plates",
                 .sprite = "T2_Plate",
-                .row = {{2, -106}, {138, -106}, {2, -182}, {138, -182}},
-                .tapArea = Box(126, 76, {0, 6})};
+                .row = {{2, -102}, {138, -102}, {2, -186}, {138, -186}},
+                .tapArea = Box(126, 82, {0, 4})};
     for (int layer = 1; layer <= 5; ++layer)
         plates.parts.push_back({.sprite = fmt::format("T2_PanCakeInPlate_{}", layer)});
     return plates;
@@ -61,7 +61,7 @@ Parts Table2Wall() {
 }
 
 void BuildTable2(Scene& scene) {
-    const Rect jar = Box(78, 76);
+    const Rect jar = Box(84, 82, {0, -1});
     const Parts worktop{
         {.name = "BatterBowl",
          .sprite = "T2_BatterBowl",
@@ -69,15 +69,15 @@ void BuildTable2(Scene& scene) {
          .parts = {{.sprite = "T2_BatterSpoon", .at = {4, 24}, .loop = Bob({9, 0}, 1.6f).With(Swing(-8, 1.6f))}}},
         Stoves(),
         PancakePlates(),
-        {.name = "PurpleCream", .sprite = "T2_PurpleCream", .at = {-50, -266}, .tapArea = jar},
-        {.name = "Topping_1", .sprite = "T2_Topping_1", .at = {30, -266}, .tapArea = jar},
-        {.name = "HoneyCream", .sprite = "T2_HoneyCream", .at = {110, -266}, .tapArea = jar},
-        {.name = "Topping_2", .sprite = "T2_Topping_2", .at = {190, -266}, .tapArea = jar},
+        {.name = "PurpleCream", .sprite = "T2_PurpleCream", .at = {-60, -266}, .tapArea = jar},
+        {.name = "Topping_1", .sprite = "T2_Topping_1", .at = {26, -266}, .tapArea = jar},
+        {.name = "HoneyCream", .sprite = "T2_HoneyCream", .at = {112, -266}, .tapArea = jar},
+        {.name = "Topping_2", .sprite = "T2_Topping_2", .at = {198, -266}, .tapArea = jar},
         Toad(),
         {.name = "JuiceCups",
          .sprite = "T2_JuiceCup",
-         .row = {{386, -242}, {310, -224}, {462, -224}},
-         .tapArea = Box(74, 88, {0, 4})},
+         .row = {{386, -242}, {302, -224}, {470, -224}},
+         .tapArea = Box(82, 88, {0, 4})},
     };
     BuildKitchen(scene, PlayTable_2(), {Table2Wall(), worktop});
 }

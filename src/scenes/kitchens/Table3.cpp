@@ -54,8 +54,8 @@ Part DonutPlates() {
     return {
         .name = "DPlates",
         .sprite = "T3_DonutPlate",
-        .row = {{-14, -112}, {120, -112}, {-14, -192}, {120, -192}},
-        .tapArea = Box(124, 78, {0, 4}),
+        .row = {{-14, -102}, {120, -102}, {-14, -186}, {120, -186}},
+        .tapArea = Box(124, 82, {0, 4}),
         .parts = {{.name = "PDonuts_{i}",
                    .sprite = "T3_PDonut",
                    .at = {0, 8},
@@ -68,7 +68,7 @@ Part DonutPlates() {
 }
 
 Part ToppingAt(const std::string& name, float x) {
-    return {.name = name, .sprite = "T3_" + name, .at = {x, -269}, .tapArea = Box(74, 74, {0, 2})};
+    return {.name = name, .sprite = "T3_" + name, .at = {x, -266}, .tapArea = Box(83, 82, {0, -1})};
 }
 
 Part PretzelTrunk() {
@@ -133,10 +133,10 @@ void BuildTable3(Scene& scene) {
          .row = StovePlaces,
          .parts = {Smoke({0, 40}), Bubbles("BubblePar", {0, 12}, Rgb(0xffe98a), 70)}},
         DonutPlates(),
-        ToppingAt("GCream", -62),
-        ToppingAt("Eyes", 15),
-        ToppingAt("CCream", 91),
-        ToppingAt("Hats", 168),
+        ToppingAt("GCream", -66),
+        ToppingAt("Eyes", 19),
+        ToppingAt("CCream", 104),
+        ToppingAt("Hats", 189),
         PretzelTrunk(),
         PretzelPaddles(),
         {.name = "Dustbin",

@@ -16,7 +16,7 @@ std::vector<Vec2> Columns(float side, float y) {
 }
 
 constexpr float Left = -1, Right = 1;
-constexpr Rect CookerArea = Box(116, 92, {0, 4}), PlateArea = Box(116, 82, {0, 8});
+constexpr Rect CookerArea = Box(116, 90, {0, 6}), PlateArea = Box(116, 82, {0, 14});
 
 Part Beakers() {
     return {
@@ -88,7 +88,7 @@ Parts Table4Wall() {
 
 void BuildTable4(Scene& scene) {
     const auto topping = [](const std::string& name, float x) {
-        return Part{.name = name, .sprite = "T4_" + name, .at = {x, -270}, .tapArea = Box(100, 72, {0, -1})};
+        return Part{.name = name, .sprite = "T4_" + name, .at = {x, -270}, .tapArea = Box(100, 82, {0, 3})};
     };
     const Parts worktop{
         {.name = "NoodMaker",

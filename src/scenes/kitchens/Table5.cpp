@@ -35,7 +35,7 @@ Part SandwichPlates() {
         .name = "SPlates",
         .sprite = "T5_SPlate",
         .row = {{-314, -198}, {-192, -198}, {-70, -198}},
-        .tapArea = Box(118, 88, {0, 14}),
+        .tapArea = Box(118, 82, {0, 17}),
         .parts = {{.sprite = "T5_SBread",
                    .at = {0, 12},
                    .parts = {{.sprite = "T5_STikki"},
@@ -69,7 +69,7 @@ Part FryingFries() {
         .name = "SFries",
         .at = {0, 2},
         .row = FryerPlaces,
-        .tapArea = Box(106, 100, {0, 6}),
+        .tapArea = Box(106, 92, {0, 10}),
         .ring = Vec2{42, 42},
         .states = {{"T5_FFries{n}In", Drop(36, 0.28f).Then(Bob({0, 1.5f}, 0.4f))}},
     };
@@ -80,7 +80,7 @@ Part FriesBoxes() {
         .name = "FPlates",
         .sprite = "T5_FBoxBack",
         .row = {{300, -196}, {190, -196}, {80, -196}},
-        .tapArea = Box(100, 82, {0, 7}),
+        .tapArea = Box(100, 82, {0, 15}),
         .parts = {{.sprite = "T5_FFBox1", .parts = {{.sprite = "T5_FFBox2"}}},
                   {.sprite = "T5_FBoxFront"},
                   {.sprite = "T5_FFYCream"},
@@ -103,14 +103,15 @@ Parts Table5Wall() {
 }
 
 void BuildTable5(Scene& scene) {
+    const Rect topping = Box(100, 82, {0, 5});
     const Parts worktop{
         {.name = "TTikki", .sprite = "T5_TTikki", .at = {-442, -100}, .tapArea = Box(120, 90, {0, 6})},
         {.name = "TBread", .sprite = "T5_TBread", .at = {-442, -190}, .tapArea = Box(120, 86)},
         Skillets(),
         SandwichPlates(),
-        {"TomCheese", "T5_TomCheese", {-314, -270}},
-        {"RCream", "T5_RCream", {-192, -270}},
-        {"GCream", "T5_GCream", {-70, -270}},
+        {.name = "TomCheese", .sprite = "T5_TomCheese", .at = {-314, -270}, .tapArea = topping},
+        {.name = "RCream", .sprite = "T5_RCream", .at = {-192, -270}, .tapArea = topping},
+        {.name = "GCream", .sprite = "T5_GCream", .at = {-70, -270}, .tapArea = topping},
         Guillotine(),
         {.sprite = "T5_FryerBack", .row = FryerPlaces},
         FryingFries(),
@@ -118,8 +119,8 @@ void BuildTable5(Scene& scene) {
         {.name = "FLocks", .sprite = "T5_FryerLock", .row = FryerPlaces},
         InRow(Bubbles("FParticles", {0, 6}, Rgb(0xffe98a), 60), FryerPlaces),
         FriesBoxes(),
-        {"YCream", "T5_YCream", {245, -270}},
-        {"PCream", "T5_PCream", {135, -270}},
+        {.name = "YCream", .sprite = "T5_YCream", .at = {245, -270}, .tapArea = topping},
+        {.name = "PCream", .sprite = "T5_PCream", .at = {135, -270}, .tapArea = topping},
         {"Dustbin", "T5_Dustbin", {436, -260}},
     };
     BuildKitchen(scene, PlayTable_5(), {Table5Wall(), worktop});
