@@ -11,11 +11,11 @@ namespace {
 using namespace clips;
 
 // The rows of plates and of trays share the worktop's foot, each a finger high.
-constexpr float TraysY = -267;
+constexpr float TraysY = -266;
 constexpr Rect PlateArea = Box(124, 81, {0, 5.5f}), TrayArea = Box(82, 82, {0, -1});
 
 Part TrayAt(std::string name, float x) {
-    return {.name = name, .sprite = "T8_" + name, .at = {x, TraysY + 1}, .tapArea = TrayArea};
+    return {.name = name, .sprite = "T8_" + name, .at = {x, TraysY}, .tapArea = TrayArea};
 }
 
 Part Pyramids() {
@@ -53,8 +53,8 @@ Part JalapenoTray() {
     }
     return {.name = "Raw_MJ",
             .sprite = "T8_RawMJBack",
-            .at = {-203, -266},
-            .tapArea = Box(126, 82, {0, -1}),
+            .at = {-203, TraysY},
+            .tapArea = Box(126, 82, TrayArea.Centre()),
             .parts = {sleepers, {.sprite = "T8_RawMJFront"}}};
 }
 
@@ -154,7 +154,7 @@ void BuildTable8(Scene& scene) {
         TrayAt("MJ_Top_3", 70),
         Fryers(),
         CrabPlates(),
-        {.name = "Raw_Crab", .sprite = "T8_RawCrab", .at = {190, -266}, .tapArea = Box(130, 82, {0, -1})},
+        {.name = "Raw_Crab", .sprite = "T8_RawCrab", .at = {190, TraysY}, .tapArea = Box(130, 82, TrayArea.Centre())},
         TrayAt("Crab_Top_1", 298),
         TrayAt("Crab_Top_2", 382),
         TrayAt("Crab_Top_3", 466),
