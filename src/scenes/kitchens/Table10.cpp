@@ -4,16 +4,33 @@
 #include "scenes/kitchens/KitchenRoom.h"
 #include "scenes/kitchens/Walls.h"
 
-// The sweets mansion. Its four lines stand side by side, each read downwards: ovens or stand, plates, trays.
+// The sweets mansion. Its four lines stand side by side on a grid of finger-wide cells, each read downwards: ovens or
+// stand, plates, trays. A baking line keeps its batter beside its plates, and a sweets line its third plate beside its
+// stand.
 namespace brimvalo {
 
 namespace {
 
 using namespace clips;
 
+// The cells across the worktop, a finger wide and a little apart: four for each baking line and two for each sweets
+// line. The three cookers of a baking line share the width of its four cells.
+constexpr float Cell = 81.5f;
+constexpr std::array<float, 12> Column{-470, -387, -304, -221, -129, -46, 46, 129, 221, 304, 387, 470};
+constexpr std::array<float, 3> CookerColumn{345.5f - 332 / 3.f, 345.5f, 345.5f + 332 / 3.f};
+// The rows of trays and of plates or batter, between the cookers' row and the foot of every screen.
+constexpr float TraysY = -266, PlatesY = -182;
+// A baking plate shrinks to fit its cell; its tap area is counted before that.
+constexpr float BakingPlateScale = 0.8f;
+
 // The trays stand too close for their drawings to decide where they are tapped.
-Part TrayAt(std::string name, float x, float width = 60) {
-    return {.name = name, .sprite = "T10_" + name, .at = {x, -265}, .tapArea = Box(width, 80)};
+Part TrayAt(std::string name, float x, float y = TraysY) {
+    return {.name = name, .sprite = "T10_" + name, .at = {x, y}, .tapArea = Box(Cell, 82)};
+}
+
+// A baking plate's area fills its cell, about the plate row whatever the plate's own height.
+Rect BakingPlateArea(float y) {
+    return Box(Cell / BakingPlateScale, 82 / BakingPlateScale, {0, (PlatesY - y) / BakingPlateScale});
 }
 
 Part WaffleIrons() {
@@ -22,7 +39,7 @@ Part WaffleIrons() {
     return {
         .name = "FryPan_1",
         .sprite = "T10_WafOven",
-        .row = {{-449, -100}, {-347, -100}, {-245, -100}},
+        .row = {{-CookerColumn[2], -100}, {-CookerColumn[1], -100}, {-CookerColumn[0], -100}},
         .tapArea = Box(100, 94, {0, 8}),
         .ring = Vec2{34, 48},
         .parts = {{.name = "OvenFood", .at = {0, -5}},
@@ -39,8 +56,9 @@ Part WafflePlates() {
     return {
         .name = "Plates_1",
         .sprite = "T10_WafPlate",
-        .row = {{-449, -186}, {-347, -186}, {-245, -186}},
-        .tapArea = Box(100, 82, {0, 4}),
+        .row = {{Column[1], -186}, {Column[2], -186}, {Column[3], -186}},
+        .scale = BakingPlateScale,
+        .tapArea = BakingPlateArea(-186),
         .parts = Stacked({0, 8}, {{"Waf_Food_1", "T10_Waffle"},
                                   {"Waf_Food_2", "T10_WafRedCream"},
                                   {"Waf_Food_3", "T10_WafBlueberry"},
@@ -53,7 +71,7 @@ Part Cottages() {
     return {
         .name = "FryPan_2",
         .sprite = "T10_BrdOven",
-        .row = {{245, -96}, {347, -96}, {449, -96}},
+        .row = {{CookerColumn[0], -96}, {CookerColumn[1], -96}, {CookerColumn[2], -96}},
         .tapArea = Box(100, 94, {0, 4}),
         .ring = Vec2{34, 40},
         .parts = {{.name = "OvenLght", .sprite = "T10_BrdOvenLight", .loop = Glimmer(0.8f, 0.6f)},
@@ -66,8 +84,9 @@ Part BaguettePlates() {
     return {
         .name = "Plates_2",
         .sprite = "T10_BrdPlate",
-        .row = {{245, -184}, {347, -184}, {449, -184}},
-        .tapArea = Box(100, 82, {0, 2}),
+        .row = {{Column[8], -184}, {Column[9], -184}, {Column[10], -184}},
+        .scale = BakingPlateScale,
+        .tapArea = BakingPlateArea(-184),
         .parts = Stacked({0, 3}, {{"Brd_Food_1", "T10_Baguette"},
                                   {"Brd_Food_2", "T10_BrdPurpleCream"},
                                   {"Brd_Food_3", "T10_BrdCaramel"},
@@ -76,42 +95,43 @@ Part BaguettePlates() {
     };
 }
 
-Part SweetPlates(std::string name, std::string sprite, float x, Parts layers) {
+// Two plates under the stand's row, from the outside in, and the third beside the stand.
+Part SweetPlates(std::string name, std::string sprite, float outerX, float innerX, Parts layers) {
     return {.name = std::move(name),
             .sprite = std::move(sprite),
-            .row = {{x, -198}, {x - 61, -198}, {x + 61, -198}},
-            .tapArea = Box(60, 82, {0, 16}),
+            .row = {{outerX, -198}, {innerX, -198}, {outerX, -112}},
+            .tapArea = Box(Cell, 82, {0, 16}),
             .parts = Stacked({0, 21}, std::move(layers), 0.88f)};
 }
 
 Part CupcakeStand() {
     Part cakes{.name = "CpCake"};
-    for (int n = 0; const Vec2 at : {Vec2{-24, 47}, {24, 47}, {-50, 1}, {0, -1}, {50, 1}}) {
+    for (int n = 0; const Vec2 at : {Vec2{-16, 35}, {16, 35}, {-20, -3}, {0, 73}, {20, -3}}) {
         ++n;
         const Clip hop = Hop(6).Then(Squash()).After(0.3f * float(n)).Every(3.5f);
         cakes.parts.push_back(
-            Acting({.name = fmt::format("CC_{}", n), .sprite = "T10_Cupcake", .at = at, .scale = 0.68f},
+            Acting({.name = fmt::format("CC_{}", n), .sprite = "T10_Cupcake", .at = at, .scale = 0.5f},
                    fmt::format("T10_RCpCk{}_{}", n <= 2 ? "2" : "", n), hop));
     }
     return {.name = "CupCakeHolder",
             .sprite = "T10_CpCkStand",
-            .at = {-94, -94},
-            .tapArea = Box(170, 94, {0, 2}),
+            .at = {Column[5], -100},
+            .tapArea = Box(Cell, 119, {0, 20.5f}),
             .parts = {cakes}};
 }
 
 Part AppleTree() {
     Part apples{.name = "AplCnd"};
-    for (int n = 0; const Vec2 hook : {Vec2{-36, 50}, {36, 50}, {-62, 10}, {0, 16}, {62, 10}}) {
+    for (int n = 0; const Vec2 hook : {Vec2{-22, 54}, {22, 54}, {-26, 16}, {0, 84}, {26, 16}}) {
         const Part apple{.name = fmt::format("AC_{}", ++n),
                          .at = hook,
-                         .parts = {{.sprite = "T10_AppleCandy", .at = {-1, -22}, .scale = 0.68f}}};
+                         .parts = {{.sprite = "T10_AppleCandy", .at = {-1, -18}, .scale = 0.52f}}};
         apples.parts.push_back(Acting(apple, fmt::format("T10_RCpCk_{}", n), Swing(6, 2.4f).From(0.5f * float(n))));
     }
     return {.name = "AppleCandyHolder",
             .sprite = "T10_AplCndTree",
-            .at = {94, -94},
-            .tapArea = Box(170, 94, {0, 2}),
+            .at = {Column[6], -100},
+            .tapArea = Box(Cell, 119, {0, 20.5f}),
             .parts = {apples}};
 }
 
@@ -132,35 +152,35 @@ void BuildTable10(Scene& scene) {
     const Parts worktop{
         WaffleIrons(),
         WafflePlates(),
-        TrayAt("WafBatter", -468, 68),
-        TrayAt("WafTop_1", -404, 58),
-        TrayAt("WafTop_2", -345, 58),
-        TrayAt("WafTop_3", -285),
-        TrayAt("WafTop_4", -224),
+        TrayAt("WafBatter", Column[0], PlatesY),
+        TrayAt("WafTop_1", Column[0]),
+        TrayAt("WafTop_2", Column[1]),
+        TrayAt("WafTop_3", Column[2]),
+        TrayAt("WafTop_4", Column[3]),
 
         CupcakeStand(),
-        SweetPlates("Plates_3", "T10_CpCkPlate", -94,
+        SweetPlates("Plates_3", "T10_CpCkPlate", Column[4], Column[5],
                     {{"CpCk_Food_1", "T10_Cupcake"},
                      {"CpCk_Food_2", "T10_CpCkBrainCream"},
                      {"CpCk_Food_3", "T10_CpCkChocoCream"}}),
-        TrayAt("CpCk_Topp_1", -132, 74),
-        TrayAt("CpCk_Topp_2", -56, 74),
+        TrayAt("CpCk_Topp_1", Column[4]),
+        TrayAt("CpCk_Topp_2", Column[5]),
 
         AppleTree(),
-        SweetPlates("Plates_4", "T10_AplCndPlate", 94,
+        SweetPlates("Plates_4", "T10_AplCndPlate", Column[7], Column[6],
                     {{"T10_AplCnd_Food_1", "T10_AppleCandy"},
                      {"T10_AplCnd_Food_2", "T10_AplOrangeCream"},
                      {"T10_AplCnd_Food_3", "T10_AplDarkChoco"}}),
-        TrayAt("AplCnd_Topp_1", 56, 74),
-        TrayAt("AplCnd_Topp_2", 132, 74),
+        TrayAt("AplCnd_Topp_1", Column[6]),
+        TrayAt("AplCnd_Topp_2", Column[7]),
 
         Cottages(),
         BaguettePlates(),
-        TrayAt("RawBread", 226, 68),
-        TrayAt("BreadTop_1", 290, 58),
-        TrayAt("BreadTop_2", 349, 58),
-        TrayAt("BreadTop_3", 409),
-        TrayAt("BreadTop_4", 470),
+        TrayAt("RawBread", Column[11], PlatesY),
+        TrayAt("BreadTop_1", Column[8]),
+        TrayAt("BreadTop_2", Column[9]),
+        TrayAt("BreadTop_3", Column[10]),
+        TrayAt("BreadTop_4", Column[11]),
     };
     BuildKitchen(scene, PlayTable_10(), {Table10Wall(), worktop});
 }

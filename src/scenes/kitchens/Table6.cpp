@@ -99,6 +99,11 @@ Part Wok() {
     };
 }
 
+// The trays' drawings are too small or too close to decide where they are tapped.
+Part TrayAt(std::string name, float x, float width = 82) {
+    return {.name = name, .sprite = "T6_" + name, .at = {x, -266}, .tapArea = Box(width, 82)};
+}
+
 Part Flames(std::vector<Vec2> wicks) {
     return {.sprite = "T6_CandleFlame", .row = std::move(wicks), .loop = Flicker()};
 }
@@ -121,22 +126,22 @@ void BuildTable6(Scene& scene) {
         {.name = "Candelabra", .row = {{-606, -109}, {606, -109}}, .parts = {Flames({{-28, -12}, {0, 0}, {28, -12}})}},
         Gatehouses(),
         BreadPlates(),
-        {"GBRaw", "T6_GBRaw", {-440, -266}},
-        {"RChily", "T6_RChily", {-334, -266}},
-        {"CapsicumOlive", "T6_CapsicumOlive", {-252, -266}},
-        {"BabyCorn", "T6_BabyCorn", {-168, -266}},
+        TrayAt("GBRaw", -440, 120),
+        TrayAt("RChily", -336),
+        TrayAt("CapsicumOlive", -252),
+        TrayAt("BabyCorn", -168),
         Wok(),
         {.name = "ServeSoup",
          .sprite = "T6_Soup",
-         .row = {{0, -258}, {-75, -258}, {75, -258}},
-         .tapArea = Box(74, 88),
+         .row = {{0, -258}, {-83, -258}, {83, -258}},
+         .tapArea = Box(82, 88),
          .states = {{"T6_SoupIn_{n}", PopIn()}}},
         Dragons(),
         PizzaPlates(),
-        {"PizTray", "T6_PizTray", {438, -266}},
-        {"BlackOlive", "T6_BlackOlive", {332, -266}},
-        {"GreenOlive", "T6_GreenOlive", {250, -266}},
-        {"PeproniPlate", "T6_PeproniPlate", {168, -266}},
+        TrayAt("PizTray", 440, 120),
+        TrayAt("BlackOlive", 336),
+        TrayAt("GreenOlive", 252),
+        TrayAt("PeproniPlate", 168),
     };
     BuildKitchen(scene, PlayTable_6(), {Table6Wall(), worktop});
 }

@@ -33,7 +33,7 @@ Part ShellPlates() {
         .name = "PPlates",
         .sprite = "T7_PPlate",
         .row = {{-448, -198}, {-338, -198}, {-228, -198}},
-        .tapArea = Box(106, 86, {0, 12}),
+        .tapArea = Box(106, 84, {0, 14}),
         .parts = {{"PPPasta", "T7_PPPasta", {0, 7}},
                   {"PPCheese", "T7_PPCheese", {0, 7}},
                   {"PPCream", "T7_PPCream", {0, 7}},
@@ -63,7 +63,7 @@ Part Lifebuoys() {
         .name = "HDPlates",
         .sprite = "T7_HDPlate",
         .row = {{-84, -198}, {42, -198}, {168, -198}},
-        .tapArea = Box(122, 86, {0, 12}),
+        .tapArea = Box(122, 84, {0, 14}),
         .parts = {{"HDBun1", "T7_HDBun1", afloat},
                   {"HDSausage", "T7_HDSausage", afloat},
                   {.name = "HDBun2",
@@ -101,14 +101,15 @@ Part Rafts() {
     return {
         .name = "SPlates",
         .sprite = "T7_SuPlate",
-        .row = {{306, -108}, {306, -190}, {306, -272}},
-        .tapArea = Box(104, 80, {0, 10}),
+        .row = {{314, -108}, {314, -190}, {314, -272}},
+        .tapArea = Box(104, 81, {0, 10}),
         .parts = {{"Sushi", "T7_Sushi", {0, 12}}},
     };
 }
 
+// A finger high under the plates' row, and only just clear of the foot of every screen.
 Part TrayAt(const std::string& name, float x) {
-    return {.name = name, .sprite = "T7_" + name, .at = {x, -270}, .tapArea = Box(76, 72, {0, 2})};
+    return {.name = name, .sprite = "T7_" + name, .at = {x, -270}, .tapArea = Box(82, 81, {0, 1.5f})};
 }
 
 } // namespace
@@ -128,17 +129,17 @@ void BuildTable7(Scene& scene) {
     const Parts worktop{
         DivingHelmets(),
         ShellPlates(),
-        TrayAt("TPasta", -462),
-        TrayAt("TBCream", -382),
+        TrayAt("TPasta", -470),
+        TrayAt("TBCream", -386),
         TrayAt("TPCheese", -302),
-        TrayAt("TSmileys", -222),
+        TrayAt("TSmileys", -218),
         WheelPans(),
         Lifebuoys(),
-        TrayAt("TSausage", -114),
+        TrayAt("TSausage", -120),
         TrayAt("TBuns", -36),
-        TrayAt("THDCheese", 42),
-        TrayAt("TOlives", 120),
-        TrayAt("TKetchup", 198),
+        TrayAt("THDCheese", 48),
+        TrayAt("TOlives", 132),
+        TrayAt("TKetchup", 216),
         CaptainPumpkin(),
         Rafts(),
         {"Dustbin", "T7_Dustbin", {440, -256}},

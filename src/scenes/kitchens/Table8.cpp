@@ -10,6 +10,14 @@ namespace {
 
 using namespace clips;
 
+// The rows of plates and of trays share the worktop's foot, each a finger high.
+constexpr float TraysY = -266;
+constexpr Rect PlateArea = Box(124, 81, {0, 5.5f}), TrayArea = Box(82, 82, {0, -1});
+
+Part TrayAt(std::string name, float x) {
+    return {.name = name, .sprite = "T8_" + name, .at = {x, TraysY}, .tapArea = TrayArea};
+}
+
 Part Pyramids() {
     return {
         .name = "FryPan_1",
@@ -28,7 +36,7 @@ Part JalapenoPlates() {
         .name = "Plates_1",
         .sprite = "T8_MJPlate",
         .row = {{-211, -188}, {-83, -188}, {45, -188}},
-        .tapArea = Box(126, 82, {0, 4}),
+        .tapArea = PlateArea,
         .parts = Stacked({0, 8}, {{"T8_MJ_Food_1", "T8_Jalapeno"},
                                   {"T8_MJ_Food_2", "T8_MJRedDip"},
                                   {"T8_MJ_Food_3", "T8_MJOrangeDip"},
@@ -45,8 +53,8 @@ Part JalapenoTray() {
     }
     return {.name = "Raw_MJ",
             .sprite = "T8_RawMJBack",
-            .at = {-208, -266},
-            .tapArea = Box(130, 76),
+            .at = {-203, TraysY},
+            .tapArea = Box(126, 82, TrayArea.Centre()),
             .parts = {sleepers, {.sprite = "T8_RawMJFront"}}};
 }
 
@@ -79,7 +87,7 @@ Part CrabPlates() {
         .name = "Plates_2",
         .sprite = "T8_CrabPlate",
         .row = {{185, -188}, {312, -188}, {439, -188}},
-        .tapArea = Box(124, 82, {0, 4}),
+        .tapArea = PlateArea,
         .parts = Stacked({0, 6}, {{"T8_Crab_Food_1", "T8_Crab"},
                                   {"T8_Crab_Food_2", "T8_CrabBlueCream"},
                                   {"T8_Crab_Food_3", "T8_CrabAsparagus"},
@@ -136,20 +144,20 @@ void BuildTable8(Scene& scene) {
                Pumping().From(0.7f)),
         {.name = "ServeSoup",
          .sprite = "T8_Soup",
-         .row = {{-395, -260}, {-468, -260}, {-322, -260}},
-         .tapArea = Box(72, 86)},
+         .row = {{-389.5f, -260}, {-471.5f, -260}, {-307.5f, -260}},
+         .tapArea = Box(81, 82, {0, -6})},
         Pyramids(),
         JalapenoPlates(),
         JalapenoTray(),
-        {"MJ_Top_1", "T8_MJ_Top_1", {-96, -266}},
-        {"MJ_Top_2", "T8_MJ_Top_2", {-12, -266}},
-        {"MJ_Top_3", "T8_MJ_Top_3", {70, -266}},
+        TrayAt("MJ_Top_1", -98),
+        TrayAt("MJ_Top_2", -14),
+        TrayAt("MJ_Top_3", 70),
         Fryers(),
         CrabPlates(),
-        {"Raw_Crab", "T8_RawCrab", {190, -266}},
-        {"Crab_Top_1", "T8_Crab_Top_1", {300, -266}},
-        {"Crab_Top_2", "T8_Crab_Top_2", {380, -266}},
-        {"Crab_Top_3", "T8_Crab_Top_3", {460, -266}},
+        {.name = "Raw_Crab", .sprite = "T8_RawCrab", .at = {190, TraysY}, .tapArea = Box(130, 82, TrayArea.Centre())},
+        TrayAt("Crab_Top_1", 298),
+        TrayAt("Crab_Top_2", 382),
+        TrayAt("Crab_Top_3", 466),
     };
     BuildKitchen(scene, PlayTable_8(), {Table8Wall(), worktop});
 }

@@ -10,8 +10,20 @@ namespace {
 
 using namespace clips;
 
-const std::vector<Vec2> FryerPlaces{{271, -102}, {167, -102}, {63, -102}};
-constexpr Rect PlateArea = Box(102, 78, {0, 5}), HolderArea = Box(56, 84, {0, 24});
+// Each side's ovens and plates shrink a little, so that they and the three holders beside them are each a finger wide.
+constexpr float Shrunk = 0.82f;
+const std::vector<Vec2> FryerPlaces{{222, -102}, {138, -102}, {54, -102}};
+const std::vector<Vec2> PlatePlaces{{222, -194}, {138, -194}, {54, -194}};
+// Counted before the shrinking.
+constexpr Rect CookerArea = Box(100, 110, {0, 6}), PlateArea = Box(100, 100, {0, 11.6f});
+constexpr Rect HolderArea = Box(81, 84, {0, 24});
+constexpr std::array<float, 3> HolderColumn{307, 389, 471};
+
+std::vector<Vec2> Mirrored(std::vector<Vec2> places) {
+    for (Vec2& at : places)
+        at.x = -at.x;
+    return places;
+}
 
 Parts Layers(std::initializer_list<std::string> names) {
     Parts layers;
@@ -24,8 +36,9 @@ Part BigTops() {
     return {
         .name = "POvens",
         .sprite = "T9_Oven",
-        .row = {{-271, -102}, {-167, -102}, {-63, -102}},
-        .tapArea = Box(102, 96, {0, 2}),
+        .row = Mirrored(FryerPlaces),
+        .scale = Shrunk,
+        .tapArea = CookerArea,
         .ring = Vec2{36, 40},
         .parts = {Acting({.name = "OCupcake", .at = {0, -16}}, "T9_OCupcakeIn", PopIn()),
                   {.sprite = "T9_OvenFront"},
@@ -37,9 +50,10 @@ Part BigTops() {
 Part Cookies() {
     return {
         .name = "FCookies",
-        .at = {0, 10},
+        .at = {0, 8},
         .row = FryerPlaces,
-        .tapArea = Box(102, 96, {0, -8}),
+        .scale = Shrunk,
+        .tapArea = Box(100, 110, {0, -3.7f}),
         .ring = Vec2{38, 30},
         .states = {{"T9_FCookie{n}In", Drop().Then(Bob({0, 2}, 0.5f).With(Swing(5, 0.9f)))}},
     };
@@ -66,7 +80,7 @@ Part Elephant() {
     return {
         .name = "JMachine",
         .sprite = "T9_JuiceStand",
-        .at = {419, -74},
+        .at = {HolderColumn[1], -74},
         .depth = -2,
         .ring = Vec2{-62, -4},
         .parts = {{.name = "Top",
@@ -93,51 +107,53 @@ Parts Table9Wall() {
 }
 
 void BuildTable9(Scene& scene) {
-    const auto tray = [](const std::string& name, float x, float width = 70) {
-        return Part{.name = name, .sprite = "T9_" + name, .at = {x, -268}, .tapArea = Box(width, 76)};
+    const auto tray = [](const std::string& name, float x, float width = 82) {
+        return Part{.name = name, .sprite = "T9_" + name, .at = {x, -268}, .tapArea = Box(width, 82)};
     };
     const Parts worktop{
         {.name = "MGrill",
          .sprite = "T9_MGrill1",
-         .at = {-419, -76},
+         .at = {-HolderColumn[1], -76},
          .ring = Vec2{62, 30},
          .parts = {InRow(Bubbles("Sparks", {}, Rgb(0xffa63d), 24), {{-24, 4}, {24, 4}}), Stick("Stick1", -19),
                    Stick("Stick2", 19), Smoke({0, 50})}},
         {.name = "MPlates",
          .sprite = "T9_MallowStand",
-         .row = {{-362, -202}, {-419, -202}, {-476, -202}},
+         .row = {{-HolderColumn[0], -202}, {-HolderColumn[1], -202}, {-HolderColumn[2], -202}},
          .tapArea = HolderArea,
          .parts = Layers({"Marshmallow"})},
         BigTops(),
         {.name = "PPlates",
          .sprite = "T9_PiePlate",
-         .row = {{-271, -194}, {-167, -194}, {-63, -194}},
+         .row = Mirrored(PlatePlaces),
+         .scale = Shrunk,
          .tapArea = PlateArea,
          .parts = Layers({"Pie", "PieRCream", "PiePCream", "PieGHand", "PieSkull"})},
-        tray("TPieDough", -400, 110),
-        tray("TRCream", -304),
-        tray("TGHands", -232),
-        tray("TPCream", -160),
-        tray("TSkulls", -88),
+        tray("TPieDough", -440, 110),
+        tray("TRCream", -342),
+        tray("TGHands", -258),
+        tray("TPCream", -174),
+        tray("TSkulls", -90),
         {"Dustbin", "T9_Dustbin", {0, -268}},
-        {.sprite = "T9_Fryer", .row = FryerPlaces},
+        {.sprite = "T9_Fryer", .row = FryerPlaces, .scale = Shrunk},
         Cookies(),
-        {.sprite = "T9_FryerFront", .row = FryerPlaces},
-        {.name = "FLocks", .sprite = "T9_FryerLock", .row = FryerPlaces},
+        {.sprite = "T9_FryerFront", .row = FryerPlaces, .scale = Shrunk},
+        {.name = "FLocks", .sprite = "T9_FryerLock", .row = FryerPlaces, .scale = Shrunk},
         {.name = "CPlates",
          .sprite = "T9_CookiePlate",
-         .row = {{271, -194}, {167, -194}, {63, -194}},
+         .row = PlatePlaces,
+         .scale = Shrunk,
          .tapArea = PlateArea,
          .parts = Layers({"PCookie", "PGCream", "PWCream", "POctopus", "PBat"})},
-        tray("TCookies", 400, 110),
-        tray("TWCream", 304),
-        tray("TBat", 232),
-        tray("TGCream", 160),
-        tray("TOctopus", 88),
+        tray("TCookies", 440, 110),
+        tray("TWCream", 342),
+        tray("TBat", 258),
+        tray("TGCream", 174),
+        tray("TOctopus", 90),
         Elephant(),
         {.name = "JGlasses",
          .sprite = "T9_Coaster",
-         .row = {{362, -208}, {419, -208}, {476, -208}},
+         .row = {{HolderColumn[0], -208}, {HolderColumn[1], -208}, {HolderColumn[2], -208}},
          .tapArea = HolderArea,
          .parts = {Glass()}},
     };
