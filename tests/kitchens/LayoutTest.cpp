@@ -13,7 +13,7 @@ class LayoutTest : public KitchenTest, public testing::WithParamInterface<int> {
 
 TEST_P(LayoutTest, EveryStationFitsAFingerAndEveryScreen) {
     constexpr Rect AlwaysSeen = Box(1024, 620);
-    constexpr float Finger = 56, Rounding = 0.5f;
+    constexpr float Finger = 80, Rounding = 0.5f;
     Begin(GetParam());
 
     std::vector<const SceneObject*> stations;

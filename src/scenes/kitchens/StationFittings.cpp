@@ -11,7 +11,7 @@ namespace {
 constexpr int SootLayer = 15;
 
 // No tap area is smaller than this, either way.
-constexpr float Finger = 56;
+constexpr float Finger = 80;
 
 // What the object and its parts draw, in its own space.
 Rect DrawnBounds(const SceneObject& object) {
