@@ -1,0 +1,211 @@
+#include "core/Keys.h"
+#include "engine/SceneManager.h"
+#include "support/GameTest.h"
+#include "tables/UpgradeManager.h"
+
+#include <fmt/ranges.h>
+
+// Every control fits a finger on a small phone held sideways, and no two that can be tapped together overlap.
+namespace brimvalo {
+namespace {
+
+// 44 CSS px each way on an 844 by 390 phone beside its notch, where the picture shrinks to 750 by 369 px.
+constexpr float FingerUnits = 80;
+
+struct AspectClass {
+    const char* name;
+    WindowSize size;
+};
+
+constexpr AspectClass Classes[] = {{"4:3", {1024, 768}}, {"16:9", {1920, 1080}}, {"19.5:9", {2340, 1080}}};
+
+struct Place {
+    std::string name, scene;
+    int restaurant = 0, level = 0, job = 0;
+    bool upgraded = false;         // Every item of the restaurant bought to the top.
+    std::vector<std::string> taps; // After the scene's fade, each followed by a second.
+    float wait = 1;                // Before the look.
+};
+
+void PrintTo(const Place& place, std::ostream* out) {
+    *out << place.name;
+}
+
+// A tap area as the finger meets it: an object with those nested in it, which answer the same tap.
+struct Target {
+    std::string path;
+    Rect pixels, seen;               // All of it, and what the picture and any cropping list show.
+    std::tuple<int, int, int> order; // Canvas after world, then layer, then the order of drawing.
+};
+
+int LayerOf(const SceneObject& object) {
+    for (const SceneObject* at = &object; at; at = at->parent)
+        if (at->layer) return *at->layer;
+    return 0;
+}
+
+bool CoversPicture(const Rect& pixels) {
+    const Rect picture = Screen().Picture();
+    return pixels.min.x <= picture.min.x && pixels.min.y <= picture.min.y && pixels.max.x >= picture.max.x &&
+           pixels.max.y >= picture.max.y;
+}
+
+void Gather(const SceneObject& object, bool canvas, Rect seen, std::vector<Target>& found, int& drawn,
+            std::optional<std::size_t> around) {
+    if (!object.IsActive()) return;
+    const int order = drawn++;
+    if (!object.tapArea.IsEmpty()) {
+        const Rect pixels = PixelsOf(object), overlap = pixels.Overlap(seen),
+                   visible = overlap.IsEmpty() ? Rect{} : overlap;
+        if (around) {
+            found[*around].pixels = found[*around].pixels.Union(pixels);
+            found[*around].seen = found[*around].seen.Union(visible);
+        } else {
+            found.push_back({object.Path(), pixels, visible, {canvas, LayerOf(object), order}});
+            around = found.size() - 1;
+        }
+    }
+    if (object.cropsChildren) seen = seen.Overlap(PixelsOf(object));
+    for (const auto& child : object.Children())
+        Gather(*child, canvas, seen, found, drawn, around);
+}
+
+// What a finger could tap now: under the topmost backdrop nothing counts, and a backdrop is no control.
+std::vector<Target> TapTargets() {
+    std::vector<Target> all;
+    int drawn = 0;
+    for (const bool canvas : {false, true})
+        for (const auto& scene : Scenes().Loaded())
+            if (!canvas || !scene->held) {
+                std::vector<Target> found;
+                Gather(canvas ? scene->canvas : scene->world, canvas, Screen().Picture(), found, drawn, std::nullopt);
+                all.insert(all.end(), found.begin(), found.end());
+            }
+    std::tuple<int, int, int> floor{};
+    for (const Target& target : all)
+        if (CoversPicture(target.pixels)) floor = std::max(floor, target.order);
+    std::erase_if(all, [&](const Target& target) {
+        return target.seen.IsEmpty() || target.order <= floor || CoversPicture(target.pixels);
+    });
+    return all;
+}
+
+// The roots of the pop-ups that the scenes hold: each has a backdrop at rest.
+std::vector<SceneObject*> PopupRoots() {
+    std::vector<SceneObject*> roots;
+    for (const auto& scene : Scenes().Loaded())
+        for (SceneObject* object : ObjectsFrom(scene->canvas))
+            if (object->parent && object->animator && object->animator->State() == "UI_PopupBG")
+                roots.push_back(object->parent);
+    return roots;
+}
+
+class TapAreaTest : public GameTest, public testing::WithParamInterface<Place> {
+protected:
+    std::vector<std::string> offenders;
+
+    void Visit(const AspectClass& aspect) {
+        const Place& place = GetParam();
+        options.size = aspect.size;
+        StartAfresh();
+        if (place.upgraded)
+            for (int item = 1; item <= UpgradeManager::UGTableItemCnt(place.restaurant); ++item)
+                Store(keys::UpgradeStatus(place.restaurant, item), 2);
+        Open(place.scene, place.restaurant, place.level, place.job);
+        Wait(0.6f);
+        for (const std::string& name : place.taps) {
+            Tap(name);
+            Wait(1);
+        }
+        Wait(place.wait);
+    }
+
+    void Judge(const AspectClass& aspect, const std::string& showing) {
+        const float unitsPerPixel = Screen().canvasSize.x / Screen().Picture().Size().x;
+        const std::vector<Target> targets = TapTargets();
+        const auto where = [&](const Target& target) {
+            return fmt::format("{} {}{}", aspect.name, showing, target.path);
+        };
+        for (const Target& target : targets) {
+            const Vec2 units = target.pixels.Size() * unitsPerPixel;
+            if (std::min(units.x, units.y) < FingerUnits)
+                offenders.push_back(fmt::format("{}: {:.0f} x {:.0f} units", where(target), units.x, units.y));
+        }
+        for (std::size_t a = 0; a < targets.size(); ++a)
+            for (std::size_t b = a + 1; b < targets.size(); ++b)
+                if (!targets[a].seen.Overlap(targets[b].seen).IsEmpty())
+                    offenders.push_back(fmt::format("{}: overlaps {}", where(targets[a]), targets[b].path));
+    }
+
+    // The scene as it stands, then each of its pop-ups alone over it.
+    void JudgeWithPopups(const AspectClass& aspect) {
+        Judge(aspect, "");
+        const std::vector<SceneObject*> roots = PopupRoots();
+        std::vector<SceneObject*> open;
+        for (SceneObject* root : roots)
+            if (root->IsActive()) open.push_back(root);
+        for (SceneObject* root : open)
+            root->SetActive(false);
+        for (SceneObject* root : roots) {
+            root->SetActive(true);
+            Judge(aspect, root->name + " over the scene: ");
+            root->SetActive(false);
+        }
+        for (SceneObject* root : open)
+            root->SetActive(true);
+    }
+};
+
+TEST_P(TapAreaTest, EveryControlFitsAFinger) {
+    for (const AspectClass& aspect : Classes) {
+        Visit(aspect);
+        JudgeWithPopups(aspect);
+    }
+    EXPECT_TRUE(offenders.empty()) << offenders.size() << " tap areas break the finger rule:\n"
+                                   << fmt::format("{}", fmt::join(offenders, "\n"));
+}
+
+int MostUpgradeItems() {
+    int most = 1;
+    for (int restaurant = 2; restaurant <= RestaurantCount; ++restaurant)
+        if (UpgradeManager::UGTableItemCnt(restaurant) > UpgradeManager::UGTableItemCnt(most)) most = restaurant;
+    return most;
+}
+
+std::vector<Place> Places() {
+    std::vector<Place> places = {
+        {.name = "Entry", .scene = "EntryScene", .wait = 0},
+        {.name = "Tutorial", .scene = "Tutorial", .restaurant = 1, .level = 1, .job = 1, .wait = 6},
+        {.name = "Title", .scene = "MainScreen"},
+        {.name = "Map", .scene = "MainLevelScreen"},
+        {.name = "Jobs", .scene = "SubLevelScreen", .restaurant = 1},
+        {.name = "DailyReward", .scene = "DailyReward"},
+        {.name = "Achievements", .scene = "Achievements"},
+        {.name = "ShopOverTitle", .scene = "MainScreen", .taps = {"OnNavigateRoute_4"}},
+    };
+    const int longest = MostUpgradeItems();
+    std::vector<std::string> pages;
+    for (int page = 0; page * 9 < UpgradeManager::UGTableItemCnt(longest); ++page) {
+        places.push_back({.name = fmt::format("UpgradesPage{}", page + 1),
+                          .scene = "UpgradeScreen",
+                          .restaurant = longest,
+                          .taps = pages});
+        pages.push_back("NextBtn");
+    }
+    for (int restaurant = 1; restaurant <= RestaurantCount; ++restaurant)
+        for (const bool upgraded : {false, true})
+            places.push_back({.name = fmt::format("Table{}{}", restaurant, upgraded ? "Upgraded" : "Bare"),
+                              .scene = fmt::format("Table{}", restaurant),
+                              .restaurant = restaurant,
+                              .level = 15,
+                              .job = 1,
+                              .upgraded = upgraded,
+                              .wait = 6});
+    return places;
+}
+
+INSTANTIATE_TEST_SUITE_P(Everywhere, TapAreaTest, testing::ValuesIn(Places()),
+                         [](const testing::TestParamInfo<Place>& info) { return info.param.name; });
+
+} // namespace
+} // namespace brimvalo
