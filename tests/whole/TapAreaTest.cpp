@@ -23,8 +23,8 @@ struct Place {
     std::string name, scene;
     int restaurant = 0, level = 0, job = 0;
     bool upgraded = false;         // Every item of the restaurant bought to the top.
-    std::vector<std::string> taps; // After the scene's fade, each followed by a second.
-    float wait = 1;                // Before the look.
+    float wait = 0.4f;             // After the scene's fade.
+    std::vector<std::string> taps; // Then, each followed by a second.
 };
 
 void PrintTo(const Place& place, std::ostream* out) {
@@ -36,6 +36,7 @@ struct Target {
     std::string path;
     Rect pixels, seen;               // All of it, and what the picture and any cropping list show.
     std::tuple<int, int, int> order; // Canvas after world, then layer, then the order of drawing.
+    bool passesTapOn = false;
 };
 
 int LayerOf(const SceneObject& object) {
@@ -50,18 +51,27 @@ bool CoversPicture(const Rect& pixels) {
            pixels.max.y >= picture.max.y;
 }
 
+// The guide's spotlight takes the tap meant for what it lights.
+bool PassesTapOn(const SceneObject& object) {
+    return object.name == "TutCircle";
+}
+
+// A control answers its own taps; what is nested in another tap area answers with it. A list's scrolling area is no
+// target, but what it holds is.
 void Gather(const SceneObject& object, bool canvas, Rect seen, std::vector<Target>& found, int& drawn,
             std::optional<std::size_t> around) {
     if (!object.IsActive()) return;
     const int order = drawn++;
-    if (!object.tapArea.IsEmpty()) {
-        const Rect pixels = PixelsOf(object), overlap = pixels.Overlap(seen),
-                   visible = overlap.IsEmpty() ? Rect{} : overlap;
-        if (around) {
+    const bool scrolls = object.Get<ScrollView>() != nullptr;
+    if (scrolls) around.reset();
+    if (!object.tapArea.IsEmpty() && !scrolls) {
+        const Rect pixels = PixelsOf(object), overlap = pixels.Overlap(seen);
+        const Rect visible = overlap.IsEmpty() ? Rect{} : overlap;
+        if (around && !object.Get<Button>()) {
             found[*around].pixels = found[*around].pixels.Union(pixels);
             found[*around].seen = found[*around].seen.Union(visible);
         } else {
-            found.push_back({object.Path(), pixels, visible, {canvas, LayerOf(object), order}});
+            found.push_back({object.Path(), pixels, visible, {canvas, LayerOf(object), order}, PassesTapOn(object)});
             around = found.size() - 1;
         }
     }
@@ -90,12 +100,12 @@ std::vector<Target> TapTargets() {
     return all;
 }
 
-// The roots of the pop-ups that the scenes hold: each has a backdrop at rest.
+// The roots of the pop-ups that the scenes hold: each has a backdrop, at rest or open.
 std::vector<SceneObject*> PopupRoots() {
     std::vector<SceneObject*> roots;
     for (const auto& scene : Scenes().Loaded())
         for (SceneObject* object : ObjectsFrom(scene->canvas))
-            if (object->parent && object->animator && object->animator->State() == "UI_PopupBG")
+            if (object->parent && (object->IsInState("UI_PopupBG") || object->IsInState("UI_PopBG")))
                 roots.push_back(object->parent);
     return roots;
 }
@@ -112,15 +122,15 @@ protected:
             for (int item = 1; item <= UpgradeManager::UGTableItemCnt(place.restaurant); ++item)
                 Store(keys::UpgradeStatus(place.restaurant, item), 2);
         Open(place.scene, place.restaurant, place.level, place.job);
-        Wait(0.6f);
+        Wait(0.6f + place.wait);
         for (const std::string& name : place.taps) {
             Tap(name);
             Wait(1);
         }
-        Wait(place.wait);
     }
 
-    void Judge(const AspectClass& aspect, const std::string& showing) {
+    // Overlaps are judged only as the game shows things.
+    void Judge(const AspectClass& aspect, const std::string& showing, bool overlaps = true) {
         const float unitsPerPixel = Screen().canvasSize.x / Screen().Picture().Size().x;
         const std::vector<Target> targets = TapTargets();
         const auto where = [&](const Target& target) {
@@ -131,13 +141,15 @@ protected:
             if (std::min(units.x, units.y) < FingerUnits)
                 offenders.push_back(fmt::format("{}: {:.0f} x {:.0f} units", where(target), units.x, units.y));
         }
-        for (std::size_t a = 0; a < targets.size(); ++a)
+        for (std::size_t a = 0; a < targets.size() && overlaps; ++a)
             for (std::size_t b = a + 1; b < targets.size(); ++b)
-                if (!targets[a].seen.Overlap(targets[b].seen).IsEmpty())
+                if (!targets[a].passesTapOn && !targets[b].passesTapOn &&
+                    !targets[a].seen.Overlap(targets[b].seen).IsEmpty())
                     offenders.push_back(fmt::format("{}: overlaps {}", where(targets[a]), targets[b].path));
     }
 
-    // The scene as it stands, then each of its pop-ups alone over it.
+    // The scene as it stands, then each of its pop-ups alone over it. Opened by hand, a pop-up shows all its
+    // alternatives at once, so only their sizes count; the rows that open one as a player does judge its overlaps.
     void JudgeWithPopups(const AspectClass& aspect) {
         Judge(aspect, "");
         const std::vector<SceneObject*> roots = PopupRoots();
@@ -148,7 +160,7 @@ protected:
             root->SetActive(false);
         for (SceneObject* root : roots) {
             root->SetActive(true);
-            Judge(aspect, root->name + " over the scene: ");
+            Judge(aspect, root->name + " over the scene: ", false);
             root->SetActive(false);
         }
         for (SceneObject* root : open)
@@ -182,6 +194,12 @@ std::vector<Place> Places() {
         {.name = "DailyReward", .scene = "DailyReward"},
         {.name = "Achievements", .scene = "Achievements"},
         {.name = "ShopOverTitle", .scene = "MainScreen", .taps = {"OnNavigateRoute_4"}},
+        {.name = "Settings", .scene = "MainScreen", .taps = {"OnButtonClick_3"}},
+        {.name = "JobTarget", .scene = "SubLevelScreen", .restaurant = 1, .taps = {"LevelBtn_1"}},
+        {.name = "Energy", .scene = "SubLevelScreen", .restaurant = 1, .taps = {"LifeCountPan"}},
+        {.name = "UpgradeItem", .scene = "UpgradeScreen", .restaurant = 1, .taps = {"Item_1"}},
+        {.name = "UpgradeAll", .scene = "UpgradeScreen", .restaurant = 1, .taps = {"ShowUpAll"}},
+        {.name = "Pause", .scene = "Table1", .restaurant = 1, .level = 15, .job = 1, .wait = 6, .taps = {"BackBtn"}},
     };
     const int longest = MostUpgradeItems();
     std::vector<std::string> pages;
