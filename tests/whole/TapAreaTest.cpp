@@ -11,6 +11,10 @@ namespace {
 
 // 44 CSS px each way on an 844 by 390 phone beside its notch, where the picture shrinks to 750 by 369 px.
 constexpr float FingerUnits = 80;
+// 12 CSS px on that phone.
+constexpr float ReadableUnits = 22;
+// What turning units into window pixels and back may lose.
+constexpr float RoundingUnits = 0.05f;
 
 struct AspectClass {
     const char* name;
@@ -100,6 +104,17 @@ std::vector<Target> TapTargets() {
     return all;
 }
 
+// The texts below those roots that the picture shows, with their height of an em in window pixels.
+std::vector<std::pair<std::string, float>> ShownTexts(const std::vector<SceneObject*>& roots) {
+    std::vector<std::pair<std::string, float>> texts;
+    for (SceneObject* root : roots)
+        for (const SceneObject* object : ObjectsFrom(*root))
+            if (object->IsShown() && object->label && !object->label->layout.letters.empty() &&
+                !PixelsOf(*object).Overlap(Screen().Picture()).IsEmpty())
+                texts.emplace_back(object->Path(), object->label->layout.size * object->ToPixels().up.Length());
+    return texts;
+}
+
 // The roots of the pop-ups that the scenes hold: each has a backdrop, at rest or open.
 std::vector<SceneObject*> PopupRoots() {
     std::vector<SceneObject*> roots;
@@ -129,8 +144,9 @@ protected:
         }
     }
 
-    // Overlaps are judged only as the game shows things.
-    void Judge(const AspectClass& aspect, const std::string& showing, bool overlaps = true) {
+    // Overlaps are judged only as the game shows things. Without a pop-up, every text counts.
+    void Judge(const AspectClass& aspect, SceneObject* popup = nullptr) {
+        const std::string showing = popup ? popup->name + " over the scene: " : "";
         const float unitsPerPixel = Screen().canvasSize.x / Screen().Picture().Size().x;
         const std::vector<Target> targets = TapTargets();
         const auto where = [&](const Target& target) {
@@ -138,10 +154,20 @@ protected:
         };
         for (const Target& target : targets) {
             const Vec2 units = target.pixels.Size() * unitsPerPixel;
-            if (std::min(units.x, units.y) < FingerUnits)
+            if (std::min(units.x, units.y) < FingerUnits - RoundingUnits)
                 offenders.push_back(fmt::format("{}: {:.0f} x {:.0f} units", where(target), units.x, units.y));
         }
-        for (std::size_t a = 0; a < targets.size() && overlaps; ++a)
+        std::vector<SceneObject*> texts{popup};
+        if (!popup) {
+            texts.clear();
+            for (const auto& scene : Scenes().Loaded())
+                texts.insert(texts.end(), {&scene->world, &scene->canvas});
+        }
+        for (const auto& [path, em] : ShownTexts(texts))
+            if (em * unitsPerPixel < ReadableUnits - RoundingUnits)
+                offenders.push_back(
+                    fmt::format("{} {}{}: text of {:.1f} units", aspect.name, showing, path, em * unitsPerPixel));
+        for (std::size_t a = 0; a < targets.size() && !popup; ++a)
             for (std::size_t b = a + 1; b < targets.size(); ++b)
                 if (!targets[a].passesTapOn && !targets[b].passesTapOn &&
                     !targets[a].seen.Overlap(targets[b].seen).IsEmpty())
@@ -151,7 +177,7 @@ protected:
     // The scene as it stands, then each of its pop-ups alone over it. Opened by hand, a pop-up shows all its
     // alternatives at once, so only their sizes count; the rows that open one as a player does judge its overlaps.
     void JudgeWithPopups(const AspectClass& aspect) {
-        Judge(aspect, "");
+        Judge(aspect);
         const std::vector<SceneObject*> roots = PopupRoots();
         std::vector<SceneObject*> open;
         for (SceneObject* root : roots)
@@ -160,7 +186,7 @@ protected:
             root->SetActive(false);
         for (SceneObject* root : roots) {
             root->SetActive(true);
-            Judge(aspect, root->name + " over the scene: ", false);
+            Judge(aspect, root);
             root->SetActive(false);
         }
         for (SceneObject* root : open)
