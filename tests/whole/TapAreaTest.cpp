@@ -167,10 +167,14 @@ protected:
             if (em * unitsPerPixel < ReadableUnits - RoundingUnits)
                 offenders.push_back(
                     fmt::format("{} {}{}: text of {:.1f} units", aspect.name, showing, path, em * unitsPerPixel));
+        // Areas that only touch share no more than a rounding.
+        const auto overlap = [&](const Target& a, const Target& b) {
+            const Vec2 shared = a.seen.Overlap(b.seen).Size() * unitsPerPixel;
+            return !a.passesTapOn && !b.passesTapOn && std::min(shared.x, shared.y) > RoundingUnits;
+        };
         for (std::size_t a = 0; a < targets.size() && !popup; ++a)
             for (std::size_t b = a + 1; b < targets.size(); ++b)
-                if (!targets[a].passesTapOn && !targets[b].passesTapOn &&
-                    !targets[a].seen.Overlap(targets[b].seen).IsEmpty())
+                if (overlap(targets[a], targets[b]))
                     offenders.push_back(fmt::format("{}: overlaps {}", where(targets[a]), targets[b].path));
     }
 
@@ -221,6 +225,7 @@ std::vector<Place> Places() {
         {.name = "Achievements", .scene = "Achievements"},
         {.name = "ShopOverTitle", .scene = "MainScreen", .taps = {"OnNavigateRoute_4"}},
         {.name = "Settings", .scene = "MainScreen", .taps = {"OnButtonClick_3"}},
+        {.name = "Promo", .scene = "MainScreen", .taps = {"PromoBtn"}},
         {.name = "JobTarget", .scene = "SubLevelScreen", .restaurant = 1, .taps = {"LevelBtn_1"}},
         {.name = "Energy", .scene = "SubLevelScreen", .restaurant = 1, .taps = {"LifeCountPan"}},
         {.name = "UpgradeItem", .scene = "UpgradeScreen", .restaurant = 1, .taps = {"Item_1"}},
