@@ -27,6 +27,7 @@ struct Place {
     std::string name, scene;
     int restaurant = 0, level = 0, job = 0;
     bool upgraded = false;         // Every item of the restaurant bought to the top.
+    bool eachPopup = true;         // Judges each pop-up alone too, unless another row does.
     float wait = 0.4f;             // After the scene's fade.
     std::vector<std::string> taps; // Then, each followed by a second.
 };
@@ -38,7 +39,11 @@ void PrintTo(const Place& place, std::ostream* out) {
 // A tap area as the finger meets it: an object with those nested in it, which answer the same tap.
 struct Target {
     std::string path;
-    Rect pixels, seen;               // All of it, and what the picture and any cropping list show.
+    Rect pixels, seen; // All of it, and what the picture and any cropping list show.
+
+    // What a finger can reach. A list or a map may bring the rest into view, but the canvas stops at the picture's
+    // edge.
+    Rect Reach() const { return std::get<0>(order) ? pixels.Overlap(Screen().Picture()) : pixels; }
     std::tuple<int, int, int> order; // Canvas after world, then layer, then the order of drawing.
     bool passesTapOn = false;
 };
@@ -153,7 +158,8 @@ protected:
             return fmt::format("{} {}{}", aspect.name, showing, target.path);
         };
         for (const Target& target : targets) {
-            const Vec2 units = target.pixels.Size() * unitsPerPixel;
+            const Vec2 units =
+                Vec2{std::max(target.Reach().Size().x, 0.f), std::max(target.Reach().Size().y, 0.f)} * unitsPerPixel;
             if (std::min(units.x, units.y) < FingerUnits - RoundingUnits)
                 offenders.push_back(fmt::format("{}: {:.0f} x {:.0f} units", where(target), units.x, units.y));
         }
@@ -182,6 +188,7 @@ protected:
     // alternatives at once, so only their sizes count; the rows that open one as a player does judge its overlaps.
     void JudgeWithPopups(const AspectClass& aspect) {
         Judge(aspect);
+        if (!GetParam().eachPopup) return;
         const std::vector<SceneObject*> roots = PopupRoots();
         std::vector<SceneObject*> open;
         for (SceneObject* root : roots)
@@ -230,7 +237,14 @@ std::vector<Place> Places() {
         {.name = "Energy", .scene = "SubLevelScreen", .restaurant = 1, .taps = {"LifeCountPan"}},
         {.name = "UpgradeItem", .scene = "UpgradeScreen", .restaurant = 1, .taps = {"Item_1"}},
         {.name = "UpgradeAll", .scene = "UpgradeScreen", .restaurant = 1, .taps = {"ShowUpAll"}},
-        {.name = "Pause", .scene = "Table1", .restaurant = 1, .level = 15, .job = 1, .wait = 6, .taps = {"BackBtn"}},
+        {.name = "Pause",
+         .scene = "Table1",
+         .restaurant = 1,
+         .level = 15,
+         .job = 1,
+         .eachPopup = false,
+         .wait = 6,
+         .taps = {"BackBtn"}},
     };
     const int longest = MostUpgradeItems();
     std::vector<std::string> pages;
