@@ -1,5 +1,6 @@
 #include "core/Keys.h"
 #include "engine/SceneManager.h"
+#include "screens/upgrades/UpgradeShelf.h"
 #include "support/GameTest.h"
 #include "tables/UpgradeManager.h"
 
@@ -39,13 +40,17 @@ void PrintTo(const Place& place, std::ostream* out) {
 // A tap area as the finger meets it: an object with those nested in it, which answer the same tap.
 struct Target {
     std::string path;
-    Rect pixels, seen; // All of it, and what the picture and any cropping list show.
-
-    // What a finger can reach. A list or a map may bring the rest into view, but the canvas stops at the picture's
-    // edge.
-    Rect Reach() const { return std::get<0>(order) ? pixels.Overlap(Screen().Picture()) : pixels; }
+    Rect pixels, seen;               // All of it, and what the picture and any cropping list show.
     std::tuple<int, int, int> order; // Canvas after world, then layer, then the order of drawing.
     bool passesTapOn = false;
+
+    bool OnCanvas() const { return std::get<0>(order) != 0; }
+    // In canvas units, what a finger can reach. A list or a map may bring the rest into view, but the canvas stops at
+    // the picture's edge.
+    Vec2 Reach(float unitsPerPixel) const {
+        const Rect reach = OnCanvas() ? pixels.Overlap(Screen().Picture()) : pixels;
+        return Vec2{std::max(reach.Size().x, 0.f), std::max(reach.Size().y, 0.f)} * unitsPerPixel;
+    }
 };
 
 int LayerOf(const SceneObject& object) {
@@ -140,7 +145,7 @@ protected:
         StartAfresh();
         if (place.upgraded)
             for (int item = 1; item <= UpgradeManager::UGTableItemCnt(place.restaurant); ++item)
-                Store(keys::UpgradeStatus(place.restaurant, item), 2);
+                Store(keys::UpgradeStatus(place.restaurant, item), MaxUpgradeLevel);
         Open(place.scene, place.restaurant, place.level, place.job);
         Wait(0.6f + place.wait);
         for (const std::string& name : place.taps) {
@@ -151,18 +156,15 @@ protected:
 
     // Overlaps are judged only as the game shows things. Without a pop-up, every text counts.
     void Judge(const AspectClass& aspect, SceneObject* popup = nullptr) {
-        const std::string showing = popup ? popup->name + " over the scene: " : "";
+        const std::string showing = fmt::format("{} {}", aspect.name, popup ? popup->name + " over the scene: " : "");
         const float unitsPerPixel = Screen().canvasSize.x / Screen().Picture().Size().x;
         const std::vector<Target> targets = TapTargets();
-        const auto where = [&](const Target& target) {
-            return fmt::format("{} {}{}", aspect.name, showing, target.path);
-        };
-        for (const Target& target : targets) {
-            const Vec2 units =
-                Vec2{std::max(target.Reach().Size().x, 0.f), std::max(target.Reach().Size().y, 0.f)} * unitsPerPixel;
-            if (std::min(units.x, units.y) < FingerUnits - RoundingUnits)
-                offenders.push_back(fmt::format("{}: {:.0f} x {:.0f} units", where(target), units.x, units.y));
-        }
+        for (const Target& target : targets)
+            if (const Vec2 units = target.Reach(unitsPerPixel);
+                std::min(units.x, units.y) < FingerUnits - RoundingUnits)
+                offenders.push_back(fmt::format("{}{}: {:.0f} x {:.0f} units", showing, target.path, units.x, units.y));
+        if (!popup) JudgeOverlaps(showing, targets, unitsPerPixel);
+
         std::vector<SceneObject*> texts{popup};
         if (!popup) {
             texts.clear();
@@ -171,17 +173,17 @@ protected:
         }
         for (const auto& [path, em] : ShownTexts(texts))
             if (em * unitsPerPixel < ReadableUnits - RoundingUnits)
-                offenders.push_back(
-                    fmt::format("{} {}{}: text of {:.1f} units", aspect.name, showing, path, em * unitsPerPixel));
-        // Areas that only touch share no more than a rounding.
-        const auto overlap = [&](const Target& a, const Target& b) {
-            const Vec2 shared = a.seen.Overlap(b.seen).Size() * unitsPerPixel;
-            return !a.passesTapOn && !b.passesTapOn && std::min(shared.x, shared.y) > RoundingUnits;
-        };
-        for (std::size_t a = 0; a < targets.size() && !popup; ++a)
-            for (std::size_t b = a + 1; b < targets.size(); ++b)
-                if (overlap(targets[a], targets[b]))
-                    offenders.push_back(fmt::format("{}: overlaps {}", where(targets[a]), targets[b].path));
+                offenders.push_back(fmt::format("{}{}: text of {:.1f} units", showing, path, em * unitsPerPixel));
+    }
+
+    // Areas that only touch share no more than a rounding.
+    void JudgeOverlaps(const std::string& showing, const std::vector<Target>& targets, float unitsPerPixel) {
+        for (std::size_t a = 0; a < targets.size(); ++a)
+            for (std::size_t b = a + 1; b < targets.size(); ++b) {
+                const Vec2 shared = targets[a].seen.Overlap(targets[b].seen).Size() * unitsPerPixel;
+                if (!targets[a].passesTapOn && !targets[b].passesTapOn && std::min(shared.x, shared.y) > RoundingUnits)
+                    offenders.push_back(fmt::format("{}{}: overlaps {}", showing, targets[a].path, targets[b].path));
+            }
     }
 
     // The scene as it stands, then each of its pop-ups alone over it. Opened by hand, a pop-up shows all its
@@ -210,7 +212,7 @@ TEST_P(TapAreaTest, EveryControlFitsAFinger) {
         Visit(aspect);
         JudgeWithPopups(aspect);
     }
-    EXPECT_TRUE(offenders.empty()) << offenders.size() << " tap areas break the finger rule:\n"
+    EXPECT_TRUE(offenders.empty()) << offenders.size() << " tap areas and texts are too small for a phone:\n"
                                    << fmt::format("{}", fmt::join(offenders, "\n"));
 }
 
@@ -248,7 +250,7 @@ std::vector<Place> Places() {
     };
     const int longest = MostUpgradeItems();
     std::vector<std::string> pages;
-    for (int page = 0; page * 9 < UpgradeManager::UGTableItemCnt(longest); ++page) {
+    for (int page = 0; page * UpgradeShelf::ItemsPerPage < UpgradeManager::UGTableItemCnt(longest); ++page) {
         places.push_back({.name = fmt::format("UpgradesPage{}", page + 1),
                           .scene = "UpgradeScreen",
                           .restaurant = longest,
