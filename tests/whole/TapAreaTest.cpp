@@ -237,6 +237,7 @@ std::vector<Place> Places() {
         {.name = "Promo", .scene = "MainScreen", .taps = {"PromoBtn"}},
         {.name = "JobTarget", .scene = "SubLevelScreen", .restaurant = 1, .taps = {"LevelBtn_1"}},
         {.name = "Energy", .scene = "SubLevelScreen", .restaurant = 1, .taps = {"LifeCountPan"}},
+        {.name = "Ad", .scene = "SubLevelScreen", .restaurant = 1, .taps = {"FreeCoin"}},
         {.name = "UpgradeItem", .scene = "UpgradeScreen", .restaurant = 1, .taps = {"Item_1"}},
         {.name = "UpgradeAll", .scene = "UpgradeScreen", .restaurant = 1, .taps = {"ShowUpAll"}},
         {.name = "Pause",
