@@ -67,9 +67,11 @@ void AddPromo(Scene& scene) {
     const Popup popup = AddBarePopup(scene.canvas, {.name = "PromoManager", .backdrop = "PromoBG", .panel = "Promo"});
     const auto& promo = popup.root->Attach<PromoManager>(popup);
     popup.panel->size = promoSize;
-    popup.panel->tapArea = Box(promoSize.x, promoSize.y);
     popup.panel->Attach<Button>([&promo] { promo.PromoRedirect(); });
-    AddCloseButton(*popup.panel, "PromoClose", closePos, [&promo] { promo.HidePromo(); });
+    const SceneObject& close = AddCloseButton(*popup.panel, "PromoClose", closePos, [&promo] { promo.HidePromo(); });
+    // The ad answers below the cross, so that a finger meant for the cross never follows the ad.
+    popup.panel->tapArea = Box(promoSize.x, promoSize.y);
+    popup.panel->tapArea.max.y = closePos.y + close.tapArea.min.y;
 }
 
 } // namespace brimvalo

@@ -16,7 +16,7 @@ SceneObject& AddCounter(SceneObject& counter, const char* labelName, const char*
 
 SceneObject& AddCloseTag(SceneObject& panel) {
     SceneObject& tag = panel.Add({.name = "CloseTag", .at = CounterAt + Vec2{-12, -14}, .sprite = "TP_CloseTag"});
-    tag.Add({.name = "Text", .at = {0, -26}, .text = "Closed", .style = {.size = 20}});
+    tag.Add({.name = "Text", .at = {0, -26}, .text = "Closed", .style = {.size = 22}});
     const Clip hangOut = clips::PopIn().With(clips::Wobble(16, 1.2f)).Then(clips::Swing(2, 2.5f));
     return tag.Animate({.states = {{"TP_CloseIdeal", clips::Hidden()}, {"TP_Close", hangOut}}});
 }
@@ -24,14 +24,15 @@ SceneObject& AddCloseTag(SceneObject& panel) {
 void AddBoosterButton(SceneObject& panel, int number, float x) {
     SceneObject& button = AddButton(
         panel, {.name = fmt::format("Extra{}", number), .at = {x, 0}, .face = fmt::format("UI_Booster{}", number + 3)});
-    button.Add({.name = fmt::format("E{}Count", number), .at = {24, -18}, .sprite = "UI_Badge"})
+    button.Add({.name = fmt::format("E{}Count", number), .at = {26, -20}, .scale = 1.25f, .sprite = "UI_Badge"})
         .Add({.name = "Text", .text = "", .style = {.size = 18, .width = 23}});
 }
 
 } // namespace
 
 const TopPanelManager& AddTopPanel(SceneObject& canvas) {
-    SceneObject& panel = canvas.Add({.name = "TopPanel", .at = AtEdge({0, 1}, {0, 37})});
+    // Low enough that the buttons' tap areas stop at the picture's edge.
+    SceneObject& panel = canvas.Add({.name = "TopPanel", .at = AtEdge({0, 1}, {0, Fingertip / 2})});
 
     SceneObject& closeTag = AddCloseTag(panel);
     SceneObject& customers = AddCounter(panel.Add({.name = "CustPanel", .at = CounterAt}), "CustCountText",

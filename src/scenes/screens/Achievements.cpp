@@ -47,12 +47,12 @@ void AddRow(SceneObject& list, int number) {
     row.Add({.name = "Emblem", .at = {-376, 4}, .sprite = fmt::format("Achmt_Emblem{}", number), .fit = 68});
     row.Add({.name = "Trophy", .at = {-338, -19}, .scale = 0.52f, .sprite = "Achmt_Trophy"})
         .Animate({.states = {{"Idle", clips::Still()}, {"Won", clips::Hop().Then(clips::Wobble(12))}}});
-    row.Add({.name = "Title", .at = {-302, 27}, .text = "", .style = RowText(400, 1, 29, Rgb(0xc8440a))});
-    row.Add({.name = "Desc", .at = {-302, -12}, .text = "", .style = RowText(400, 2, 20)});
+    row.Add({.name = "Title", .at = {-308, 27}, .text = "", .style = RowText(400, 1, 29, Rgb(0xc8440a))});
+    row.Add({.name = "Desc", .at = {-308, -14}, .text = "", .style = RowText(420, 2, 22)});
 
     const auto addReward = [&row](const char* name, const char* icon, float y) {
-        row.Add({.at = {122, y}, .sprite = icon, .fit = 32});
-        row.Add({.name = name, .at = {144, y}, .text = "", .style = RowText(74, 1, 26)});
+        row.Add({.at = {136, y}, .sprite = icon, .fit = 32});
+        row.Add({.name = name, .at = {158, y}, .text = "", .style = RowText(68, 1, 26)});
     };
     addReward("CoinVal", "UI_Coin", 21);
     addReward("DiaVal", "UI_Diamond", -17);

@@ -1,6 +1,7 @@
 #include "scenes/screens/Counters.h"
 
 #include "engine/Controls.h"
+#include "scenes/widgets/Look.h"
 
 namespace brimvalo {
 
@@ -17,7 +18,7 @@ Counter AddCounter(SceneObject& parent, const CounterSpec& spec) {
     panel.Add({.name = "Icon", .at = {22 - half, 0}, .sprite = spec.icon, .fit = 48});
     if (spec.onClick) {
         panel.Add({.name = spec.plusName, .at = {half - 17, 0}, .sprite = "UI_Plus"});
-        panel.tapArea = Box(spec.width, 60);
+        panel.tapArea = Box(spec.width, Fingertip);
         panel.Attach<Button>(spec.onClick);
     }
     return {panel, label};

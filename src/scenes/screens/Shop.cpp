@@ -55,7 +55,7 @@ ButtonSpec CardButton(std::string name, std::string icon, std::string text, std:
 }
 
 TextStyle SmallPrint() {
-    return BodyText(164, 1, 21);
+    return BodyText(180, 1, 22);
 }
 
 SceneObject& AddFreeOffer(SceneObject& list, SceneObject& shop, FreeReward::Id id) {

@@ -11,7 +11,7 @@ namespace {
 
 // From the side of the picture to the middle of its buttons. The widest screens have rounded corners and notches.
 float Margin() {
-    return GlobalManager::ByAspect(70.f, 76.f, 110.f);
+    return GlobalManager::ByAspect(76.f, 76.f, 110.f);
 }
 
 SceneObject& AddTitle(SceneObject& root) {
@@ -52,7 +52,7 @@ SceneObject& AddRoute(SceneObject& root, const std::string& name, MainScreen::Ro
         .Add({.text = "!", .style = {.size = 20}});
     button.Add({.scale = 1.7f, .sprite = "UI_RoundBlue"});
     button.Add({.at = {0, 4}, .sprite = picture, .loop = clips::Wobble(7, 0.7f).After(2 + row).Every(6)});
-    button.Add({.at = {0, -50}, .text = caption, .style = {.size = 24, .width = 126}});
+    button.Add({.at = {0, -50}, .text = caption, .style = {.size = 24, .width = 140}});
     return button;
 }
 
@@ -64,7 +64,7 @@ void AddSmallButton(SceneObject& root, MainScreen::ButtonId id, Vec2 at, const s
                      .scale = 1.1f,
                      .icon = icon,
                      .onClick = Calls(root, &MainScreen::OnButtonClick, id)})
-        .Add({.at = {0, -35}, .text = caption, .style = {.size = 18}});
+        .Add({.at = {0, -35}, .text = caption, .style = {.size = 20}});
 }
 
 void AddSmallButtons(SceneObject& root) {

@@ -5,8 +5,6 @@
 namespace brimvalo {
 namespace {
 
-constexpr float Fingertip = 60;
-
 // Green while on, grey and struck through while off.
 Toggle& AddSettingToggle(SceneObject& parent, const std::string& name, Vec2 at, const std::string& icon) {
     SceneObject& toggle =

@@ -27,6 +27,10 @@ constexpr int DeviceViews = 600;
 
 } // namespace layers
 
+// The least that a tap area spans each way, in canvas units: 44 CSS px on a small phone held sideways beside its
+// notch, where the picture shrinks to 750 by 369 px.
+constexpr float Fingertip = 80;
+
 // Dark running text, for a pop-up's light card.
 constexpr TextStyle BodyText(float width, int lines = 3, float size = 28) {
     return {.size = size, .color = colors::Plum, .outline = NoOutline, .width = width, .lines = lines};

@@ -28,7 +28,7 @@ Sequence EaseBackInScaleTo(Handle object, float rest) {
 
 void UpgradeShelf::OnStart() {
     for (int item = ItemsPerPage + 1; item <= upgrades.ItemCount(); ++item)
-        UGItem(item).scale = UGBtn(item).scale = {0, 0};
+        UGItem(item).scale = {0, 0};
     ShowLevels();
     ShowPageButtons(true);
 }
@@ -61,7 +61,7 @@ SceneObject& UpgradeShelf::UGItem(int item) const {
 }
 
 SceneObject& UpgradeShelf::UGBtn(int item) const {
-    return object.Find(fmt::format("UpgrdButtons/UpgrdBtn_{}", item));
+    return UGItem(item).Find(fmt::format("UpgrdBtn_{}", item));
 }
 
 void UpgradeShelf::TurnTo(int page) {
@@ -71,7 +71,6 @@ void UpgradeShelf::TurnTo(int page) {
         if (PageOf(item) != page && PageOf(item) != NPCnt) continue;
         const auto ease = PageOf(item) == page ? EaseBackOutScaleTo : EaseBackInScaleTo;
         object.Start(ease(UGItem(item), 1));
-        object.Start(ease(UGBtn(item), PriceButtonScale));
     }
     NPCnt = page;
     object.Start(CommonClass::ChangeTag(ShowSeconds, [this] { ShowPageButtons(true); }));

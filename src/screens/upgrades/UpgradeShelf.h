@@ -9,9 +9,9 @@ namespace brimvalo {
 class UpgradeShelf : public Script {
 public:
     static constexpr int ItemsPerPage = 9;
-    static constexpr float PriceButtonScale = 0.7f;
 
-    // Its object holds "UpgrdItem" and "UpgrdButtons", and the page buttons "NextBtn" and "PrevBtn".
+    // Its object holds the cards in "UpgrdItem", each with its price "UpgrdBtn_<item>", and the page buttons "NextBtn"
+    // and "PrevBtn".
     UpgradeShelf(SceneObject& tableSetup, KitchenUpgrades upgrades) : Script(tableSetup), upgrades(upgrades) {}
 
     void OnStart() override;

@@ -83,10 +83,12 @@ SceneObject& AddHouse(SceneObject& map, const HouseSpec& spec) {
     }
     AddMovingParts(house, spec.restaurant);
 
-    SceneObject& board = house.Add({.at = {2, -36}, .sprite = "Map_NameBoard", .layer = mapLayers::Marks});
+    // Large enough that the names can be read on a small phone.
+    SceneObject& board =
+        house.Add({.at = {2, -36}, .scale = 1.25f, .sprite = "Map_NameBoard", .layer = mapLayers::Marks});
     board.Add({.name = "Number", .at = {-86, -1}, .text = std::to_string(spec.restaurant), .style = {.size = 26}});
     board.Add(
-        {.name = "Name", .at = {18, 0}, .text = DistrictOf(spec.restaurant).name, .style = {.size = 21, .width = 150}});
+        {.name = "Name", .at = {18, 0}, .text = DistrictOf(spec.restaurant).name, .style = {.size = 21, .width = 152}});
     return house;
 }
 

@@ -69,7 +69,7 @@ Energy& AddEnergy(SceneObject& canvas, const MapWallet& wallet) {
     SceneObject& timerPan = canvas.Add(
         {.name = "LifeTimerPan", .at = CounterPlace(0) + Vec2{4, -34}, .sprite = "UI_Pill", .size = {124, 36}});
     SceneObject& timer = timerPan.Add(
-        {.name = "LifeTimer", .at = {0, -2}, .text = "", .style = {.size = 20, .color = colors::Gold, .width = 106}});
+        {.name = "LifeTimer", .at = {0, -2}, .text = "", .style = {.size = 22, .color = colors::Gold, .width = 106}});
     // Its button is bound below, once there is something to call.
     const Counter lives =
         AddCounter(canvas, {"LifeCountPan", "LifeCount", CounterPlace(0), "UI_Life", 170, [] {}, "PlusIcon"});

@@ -19,6 +19,28 @@ Vec2 PlaceOf(KitchenUpgrades upgrades, int item) {
     return {145 * static_cast<float>(2 * column + 1 - columns), 73 * static_cast<float>(rows - 1 - 2 * row) - 4};
 }
 
+// The price lies on its card and answers with it, so that the card is one target for a finger.
+void AddPrice(SceneObject& card, int item) {
+    SceneObject& price = card.Add({.name = fmt::format("UpgrdBtn_{}", item),
+                                   .at = {59, -28},
+                                   .scale = 0.7f,
+                                   .sprite = "UI_BtnGreen",
+                                   .size = {188, 74}});
+    card.tapArea = card.tapArea.Union(Transform::Of(price.position, price.scale, 0)(price.SpriteBounds()));
+    price.Add({.name = "Icon", .at = {-54, 3}, .fit = 42});
+    price.Add({.name = "Price", .at = {24, 3}, .text = "", .style = {.size = 38, .width = 104}});
+    price.Add({.name = "UGPar", .at = {-90, 40}, .layer = 1})
+        .Add({.name = "Particle System"})
+        .Emit({.sprite = "UI_Star",
+               .burst = 18,
+               .life = 0.9f,
+               .area = Box(200, 60),
+               .speed = 420,
+               .gravity = 500,
+               .endScale = 0.3f,
+               .spin = 300});
+}
+
 void AddCard(SceneObject& cards, KitchenUpgrades upgrades, int item, std::function<void()> onClick) {
     SceneObject& card = AddButton(cards, {.name = fmt::format("Item_{}", item),
                                           .at = PlaceOf(upgrades, item),
@@ -37,26 +59,7 @@ void AddCard(SceneObject& cards, KitchenUpgrades upgrades, int item, std::functi
         card.Add({.name = fmt::format("Step_{}", step), .at = {36 * static_cast<float>(step) - 124, -39}, .fit = 28});
     card.Add(
         {.name = "Name", .at = {59, 29}, .text = std::string(upgrades.Item(item).name), .style = BodyText(134, 2, 23)});
-}
-
-void AddPriceButton(SceneObject& buttons, KitchenUpgrades upgrades, int item, std::function<void()> onClick) {
-    SceneObject& button = AddButton(buttons, {.name = fmt::format("UpgrdBtn_{}", item),
-                                              .at = PlaceOf(upgrades, item) + Vec2{59, -28},
-                                              .size = {188, 74},
-                                              .scale = UpgradeShelf::PriceButtonScale,
-                                              .onClick = std::move(onClick)});
-    button.Add({.name = "Icon", .at = {-54, 3}, .fit = 42});
-    button.Add({.name = "Price", .at = {24, 3}, .text = "", .style = {.size = 38, .width = 104}});
-    button.Add({.name = "UGPar", .at = {-90, 40}, .layer = 1})
-        .Add({.name = "Particle System"})
-        .Emit({.sprite = "UI_Star",
-               .burst = 18,
-               .life = 0.9f,
-               .area = Box(200, 60),
-               .speed = 420,
-               .gravity = 500,
-               .endScale = 0.3f,
-               .spin = 300});
+    AddPrice(card, item);
 }
 
 } // namespace
@@ -76,12 +79,9 @@ void BuildUpgradeScreen(Scene& scene) {
     SceneObject& setup = canvas.Add({.name = fmt::format("TableSetup_{}", upgrades.restaurant)});
     auto& shelf = setup.Attach<UpgradeShelf>(upgrades);
     UpgradeScreen& screen = AddUpgradePopups(canvas, upgrades, shelf, coins.label);
-    SceneObject &cards = setup.Add({.name = "UpgrdItem"}), &buttons = setup.Add({.name = "UpgrdButtons"});
-    for (int item = 1; item <= upgrades.ItemCount(); ++item) {
-        const auto open = [&screen, item] { screen.SetUpgradePop(item); };
-        AddCard(cards, upgrades, item, open);
-        AddPriceButton(buttons, upgrades, item, open);
-    }
+    SceneObject& cards = setup.Add({.name = "UpgrdItem"});
+    for (int item = 1; item <= upgrades.ItemCount(); ++item)
+        AddCard(cards, upgrades, item, [&screen, item] { screen.SetUpgradePop(item); });
 
     AddButton(setup,
               {.name = "PrevBtn", .at = {-472, 0}, .face = "UI_RoundBlue", .icon = "UI_IconBack", .onClick = [&shelf] {

@@ -1,0 +1,277 @@
+#include "core/Keys.h"
+#include "engine/SceneManager.h"
+#include "screens/upgrades/UpgradeShelf.h"
+#include "support/GameTest.h"
+#include "tables/UpgradeManager.h"
+
+#include <fmt/ranges.h>
+
+// Every control fits a finger on a small phone held sideways, and no two that can be tapped together overlap.
+namespace brimvalo {
+namespace {
+
+// 44 CSS px each way on an 844 by 390 phone beside its notch, where the picture shrinks to 750 by 369 px.
+constexpr float FingerUnits = 80;
+// 12 CSS px on that phone.
+constexpr float ReadableUnits = 22;
+// What turning units into window pixels and back may lose.
+constexpr float RoundingUnits = 0.05f;
+
+struct AspectClass {
+    const char* name;
+    WindowSize size;
+};
+
+constexpr AspectClass Classes[] = {{"4:3", {1024, 768}}, {"16:9", {1920, 1080}}, {"19.5:9", {2340, 1080}}};
+
+struct Place {
+    std::string name, scene;
+    int restaurant = 0, level = 0, job = 0;
+    bool upgraded = false;         // Every item of the restaurant bought to the top.
+    bool eachPopup = true;         // Judges each pop-up alone too, unless another row does.
+    float wait = 0.4f;             // After the scene's fade.
+    std::vector<std::string> taps; // Then, each followed by a second.
+};
+
+void PrintTo(const Place& place, std::ostream* out) {
+    *out << place.name;
+}
+
+// A tap area as the finger meets it: an object with those nested in it, which answer the same tap.
+struct Target {
+    std::string path;
+    Rect pixels, seen;               // All of it, and what the picture and any cropping list show.
+    std::tuple<int, int, int> order; // Canvas after world, then layer, then the order of drawing.
+    bool passesTapOn = false;
+
+    bool OnCanvas() const { return std::get<0>(order) != 0; }
+    // In canvas units, what a finger can reach. A list or a map may bring the rest into view, but the canvas stops at
+    // the picture's edge.
+    Vec2 Reach(float unitsPerPixel) const {
+        const Rect reach = OnCanvas() ? pixels.Overlap(Screen().Picture()) : pixels;
+        return Vec2{std::max(reach.Size().x, 0.f), std::max(reach.Size().y, 0.f)} * unitsPerPixel;
+    }
+};
+
+int LayerOf(const SceneObject& object) {
+    for (const SceneObject* at = &object; at; at = at->parent)
+        if (at->layer) return *at->layer;
+    return 0;
+}
+
+bool CoversPicture(const Rect& pixels) {
+    const Rect picture = Screen().Picture();
+    return pixels.min.x <= picture.min.x && pixels.min.y <= picture.min.y && pixels.max.x >= picture.max.x &&
+           pixels.max.y >= picture.max.y;
+}
+
+// The guide's spotlight takes the tap meant for what it lights.
+bool PassesTapOn(const SceneObject& object) {
+    return object.name == "TutCircle";
+}
+
+// A control answers its own taps; what is nested in another tap area answers with it. A list's scrolling area is no
+// target, but what it holds is.
+void Gather(const SceneObject& object, bool canvas, Rect seen, std::vector<Target>& found, int& drawn,
+            std::optional<std::size_t> around) {
+    if (!object.IsActive()) return;
+    const int order = drawn++;
+    const bool scrolls = object.Get<ScrollView>() != nullptr;
+    if (scrolls) around.reset();
+    if (!object.tapArea.IsEmpty() && !scrolls) {
+        const Rect pixels = PixelsOf(object), overlap = pixels.Overlap(seen);
+        const Rect visible = overlap.IsEmpty() ? Rect{} : overlap;
+        if (around && !object.Get<Button>()) {
+            found[*around].pixels = found[*around].pixels.Union(pixels);
+            found[*around].seen = found[*around].seen.Union(visible);
+        } else {
+            found.push_back({object.Path(), pixels, visible, {canvas, LayerOf(object), order}, PassesTapOn(object)});
+            around = found.size() - 1;
+        }
+    }
+    if (object.cropsChildren) seen = seen.Overlap(PixelsOf(object));
+    for (const auto& child : object.Children())
+        Gather(*child, canvas, seen, found, drawn, around);
+}
+
+// What a finger could tap now: under the topmost backdrop nothing counts, and a backdrop is no control.
+std::vector<Target> TapTargets() {
+    std::vector<Target> all;
+    int drawn = 0;
+    for (const bool canvas : {false, true})
+        for (const auto& scene : Scenes().Loaded())
+            if (!canvas || !scene->held) {
+                std::vector<Target> found;
+                Gather(canvas ? scene->canvas : scene->world, canvas, Screen().Picture(), found, drawn, std::nullopt);
+                all.insert(all.end(), found.begin(), found.end());
+            }
+    std::tuple<int, int, int> floor{};
+    for (const Target& target : all)
+        if (CoversPicture(target.pixels)) floor = std::max(floor, target.order);
+    std::erase_if(all, [&](const Target& target) {
+        return target.seen.IsEmpty() || target.order <= floor || CoversPicture(target.pixels);
+    });
+    return all;
+}
+
+// The texts below those roots that the picture shows, with their height of an em in window pixels.
+std::vector<std::pair<std::string, float>> ShownTexts(const std::vector<SceneObject*>& roots) {
+    std::vector<std::pair<std::string, float>> texts;
+    for (SceneObject* root : roots)
+        for (const SceneObject* object : ObjectsFrom(*root))
+            if (object->IsShown() && object->label && !object->label->layout.letters.empty() &&
+                !PixelsOf(*object).Overlap(Screen().Picture()).IsEmpty())
+                texts.emplace_back(object->Path(), object->label->layout.size * object->ToPixels().up.Length());
+    return texts;
+}
+
+// The roots of the pop-ups that the scenes hold: each has a backdrop, at rest or open.
+std::vector<SceneObject*> PopupRoots() {
+    std::vector<SceneObject*> roots;
+    for (const auto& scene : Scenes().Loaded())
+        for (SceneObject* object : ObjectsFrom(scene->canvas))
+            if (object->parent && (object->IsInState("UI_PopupBG") || object->IsInState("UI_PopBG")))
+                roots.push_back(object->parent);
+    return roots;
+}
+
+class TapAreaTest : public GameTest, public testing::WithParamInterface<Place> {
+protected:
+    std::vector<std::string> offenders;
+
+    void Visit(const AspectClass& aspect) {
+        const Place& place = GetParam();
+        options.size = aspect.size;
+        StartAfresh();
+        if (place.upgraded)
+            for (int item = 1; item <= UpgradeManager::UGTableItemCnt(place.restaurant); ++item)
+                Store(keys::UpgradeStatus(place.restaurant, item), MaxUpgradeLevel);
+        Open(place.scene, place.restaurant, place.level, place.job);
+        Wait(0.6f + place.wait);
+        for (const std::string& name : place.taps) {
+            Tap(name);
+            Wait(1);
+        }
+    }
+
+    // Overlaps are judged only as the game shows things. Without a pop-up, every text counts.
+    void Judge(const AspectClass& aspect, SceneObject* popup = nullptr) {
+        const std::string showing = fmt::format("{} {}", aspect.name, popup ? popup->name + " over the scene: " : "");
+        const float unitsPerPixel = Screen().canvasSize.x / Screen().Picture().Size().x;
+        const std::vector<Target> targets = TapTargets();
+        for (const Target& target : targets)
+            if (const Vec2 units = target.Reach(unitsPerPixel);
+                std::min(units.x, units.y) < FingerUnits - RoundingUnits)
+                offenders.push_back(fmt::format("{}{}: {:.0f} x {:.0f} units", showing, target.path, units.x, units.y));
+        if (!popup) JudgeOverlaps(showing, targets, unitsPerPixel);
+
+        std::vector<SceneObject*> texts{popup};
+        if (!popup) {
+            texts.clear();
+            for (const auto& scene : Scenes().Loaded())
+                texts.insert(texts.end(), {&scene->world, &scene->canvas});
+        }
+        for (const auto& [path, em] : ShownTexts(texts))
+            if (em * unitsPerPixel < ReadableUnits - RoundingUnits)
+                offenders.push_back(fmt::format("{}{}: text of {:.1f} units", showing, path, em * unitsPerPixel));
+    }
+
+    // Areas that only touch share no more than a rounding.
+    void JudgeOverlaps(const std::string& showing, const std::vector<Target>& targets, float unitsPerPixel) {
+        for (std::size_t a = 0; a < targets.size(); ++a)
+            for (std::size_t b = a + 1; b < targets.size(); ++b) {
+                const Vec2 shared = targets[a].seen.Overlap(targets[b].seen).Size() * unitsPerPixel;
+                if (!targets[a].passesTapOn && !targets[b].passesTapOn && std::min(shared.x, shared.y) > RoundingUnits)
+                    offenders.push_back(fmt::format("{}{}: overlaps {}", showing, targets[a].path, targets[b].path));
+            }
+    }
+
+    // The scene as it stands, then each of its pop-ups alone over it. Opened by hand, a pop-up shows all its
+    // alternatives at once, so only their sizes count; the rows that open one as a player does judge its overlaps.
+    void JudgeWithPopups(const AspectClass& aspect) {
+        Judge(aspect);
+        if (!GetParam().eachPopup) return;
+        const std::vector<SceneObject*> roots = PopupRoots();
+        std::vector<SceneObject*> open;
+        for (SceneObject* root : roots)
+            if (root->IsActive()) open.push_back(root);
+        for (SceneObject* root : open)
+            root->SetActive(false);
+        for (SceneObject* root : roots) {
+            root->SetActive(true);
+            Judge(aspect, root);
+            root->SetActive(false);
+        }
+        for (SceneObject* root : open)
+            root->SetActive(true);
+    }
+};
+
+TEST_P(TapAreaTest, EveryControlFitsAFinger) {
+    for (const AspectClass& aspect : Classes) {
+        Visit(aspect);
+        JudgeWithPopups(aspect);
+    }
+    EXPECT_TRUE(offenders.empty()) << offenders.size() << " tap areas and texts are too small for a phone:\n"
+                                   << fmt::format("{}", fmt::join(offenders, "\n"));
+}
+
+int MostUpgradeItems() {
+    int most = 1;
+    for (int restaurant = 2; restaurant <= RestaurantCount; ++restaurant)
+        if (UpgradeManager::UGTableItemCnt(restaurant) > UpgradeManager::UGTableItemCnt(most)) most = restaurant;
+    return most;
+}
+
+std::vector<Place> Places() {
+    std::vector<Place> places = {
+        {.name = "Entry", .scene = "EntryScene", .wait = 0},
+        {.name = "Tutorial", .scene = "Tutorial", .restaurant = 1, .level = 1, .job = 1, .wait = 6},
+        {.name = "Title", .scene = "MainScreen"},
+        {.name = "Map", .scene = "MainLevelScreen"},
+        {.name = "Jobs", .scene = "SubLevelScreen", .restaurant = 1},
+        {.name = "DailyReward", .scene = "DailyReward"},
+        {.name = "Achievements", .scene = "Achievements"},
+        {.name = "ShopOverTitle", .scene = "MainScreen", .taps = {"OnNavigateRoute_4"}},
+        {.name = "Settings", .scene = "MainScreen", .taps = {"OnButtonClick_3"}},
+        {.name = "Promo", .scene = "MainScreen", .taps = {"PromoBtn"}},
+        {.name = "JobTarget", .scene = "SubLevelScreen", .restaurant = 1, .taps = {"LevelBtn_1"}},
+        {.name = "Energy", .scene = "SubLevelScreen", .restaurant = 1, .taps = {"LifeCountPan"}},
+        {.name = "Ad", .scene = "SubLevelScreen", .restaurant = 1, .taps = {"FreeCoin"}},
+        {.name = "UpgradeItem", .scene = "UpgradeScreen", .restaurant = 1, .taps = {"Item_1"}},
+        {.name = "UpgradeAll", .scene = "UpgradeScreen", .restaurant = 1, .taps = {"ShowUpAll"}},
+        {.name = "Pause",
+         .scene = "Table1",
+         .restaurant = 1,
+         .level = 15,
+         .job = 1,
+         .eachPopup = false,
+         .wait = 6,
+         .taps = {"BackBtn"}},
+    };
+    const int longest = MostUpgradeItems();
+    std::vector<std::string> pages;
+    for (int page = 0; page * UpgradeShelf::ItemsPerPage < UpgradeManager::UGTableItemCnt(longest); ++page) {
+        places.push_back({.name = fmt::format("UpgradesPage{}", page + 1),
+                          .scene = "UpgradeScreen",
+                          .restaurant = longest,
+                          .taps = pages});
+        pages.push_back("NextBtn");
+    }
+    for (int restaurant = 1; restaurant <= RestaurantCount; ++restaurant)
+        for (const bool upgraded : {false, true})
+            places.push_back({.name = fmt::format("Table{}{}", restaurant, upgraded ? "Upgraded" : "Bare"),
+                              .scene = fmt::format("Table{}", restaurant),
+                              .restaurant = restaurant,
+                              .level = 15,
+                              .job = 1,
+                              .upgraded = upgraded,
+                              .wait = 6});
+    return places;
+}
+
+INSTANTIATE_TEST_SUITE_P(Everywhere, TapAreaTest, testing::ValuesIn(Places()),
+                         [](const testing::TestParamInfo<Place>& info) { return info.param.name; });
+
+} // namespace
+} // namespace brimvalo
