@@ -14,8 +14,9 @@ const QUIET = 3000; // Milliseconds without a byte after which the first touch i
 const [site, runs = "3"] = process.argv.slice(2).filter(word => !word.startsWith("--"));
 const showLog = process.argv.includes("--log");
 
-// Runs in the page before its scripts. Tells the bench of the first frame that the game draws, and of the first one
-// drawn after the tutorial has begun (it stores that it has, as its first act).
+// Runs in the page before its scripts. Tells the bench of the first frame that the game draws, of the first one that
+// draws from a page that came after it (the entry scene's splash), and of the first one drawn after the tutorial has
+// begun (it stores that it has, as its first act).
 function watchFrames() {
     const marks = new Set();
     const mark = name => marks.has(name) || (marks.add(name), window.benchMark(name, performance.now()));
@@ -25,9 +26,24 @@ function watchFrames() {
         tutorialBegun ||= /"TUTORIAL":\s*1\b/.test(value);
         setItem.call(this, key, value);
     };
+    const made = new Map(); // Each page's texture, by when it was made.
+    const createTexture = WebGLRenderingContext.prototype.createTexture;
+    WebGLRenderingContext.prototype.createTexture = function () {
+        const texture = createTexture.call(this);
+        made.set(texture, made.size);
+        return texture;
+    };
+    let bound, madeByFirstPicture;
+    const bindTexture = WebGLRenderingContext.prototype.bindTexture;
+    WebGLRenderingContext.prototype.bindTexture = function (target, texture) {
+        bound = texture;
+        bindTexture.call(this, target, texture);
+    };
     const drawArrays = WebGLRenderingContext.prototype.drawArrays;
     WebGLRenderingContext.prototype.drawArrays = function (...values) {
         mark("first picture");
+        madeByFirstPicture ??= made.size;
+        if (made.get(bound) >= madeByFirstPicture) mark("splash");
         if (tutorialBegun) mark("tutorial");
         drawArrays.apply(this, values);
     };
@@ -81,11 +97,12 @@ async function measure(browser, address) {
 
     const marks = {};
     const reached = {};
-    for (const name of ["first picture", "tutorial"]) marks[name] = new Promise(resolve => (reached[name] = resolve));
+    for (const name of ["first picture", "splash", "tutorial"]) marks[name] = new Promise(resolve => (reached[name] = resolve));
     await page.exposeFunction("benchMark", (name, at) => reached[name]({at, bytes}));
     await page.addInitScript(watchFrames);
     await page.goto(address);
     const firstPicture = await marks["first picture"];
+    const splash = await marks.splash;
     const tutorial = await marks.tutorial;
 
     // The first touch, once the tutorial has settled.
@@ -106,7 +123,7 @@ async function measure(browser, address) {
     }
     await context.close();
     const touched = afterTouch.map(file => `${file.url.replace("assets/", "")} ${kB(file.bytes)}`).join(", ");
-    return {firstPicture, tutorial, touch: {bytes: bytes - beforeTouch, files: afterTouch.length, touched}};
+    return {firstPicture, splash, tutorial, touch: {bytes: bytes - beforeTouch, files: afterTouch.length, touched}};
 }
 
 const median = values => values.toSorted((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -122,12 +139,13 @@ try {
         const result = await measure(browser, address);
         results.push(result);
         console.log(`  run ${run + 1}: first picture ${seconds(result.firstPicture.at)} after ${kB(result.firstPicture.bytes)}, ` +
-                    `tutorial ${seconds(result.tutorial.at)} after ${kB(result.tutorial.bytes)}, ` +
+                    `splash ${seconds(result.splash.at)}, tutorial ${seconds(result.tutorial.at)} after ${kB(result.tutorial.bytes)}, ` +
                     `first touch ${kB(result.touch.bytes)} in ${result.touch.files} files`);
     }
     const of = pick => median(results.map(pick));
     console.log(`Median of ${results.length}:`);
     console.log(`  first picture  ${seconds(of(r => r.firstPicture.at))} after ${kB(of(r => r.firstPicture.bytes))} (aim: 2 s)`);
+    console.log(`  splash         ${seconds(of(r => r.splash.at))} after ${kB(of(r => r.splash.bytes))}`);
     console.log(`  tutorial       ${seconds(of(r => r.tutorial.at))} after ${kB(of(r => r.tutorial.bytes))} (aim: 7 s)`);
     console.log(`  first touch    ${kB(of(r => r.touch.bytes))} (aim: 1 MB at most): ${results.at(-1).touch.touched}`);
 } finally {

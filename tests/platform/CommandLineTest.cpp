@@ -43,14 +43,19 @@ TEST(CommandLine, BadOptionsAreNamed) {
         ExpectOneClearLine("\"$BUILD/brimvalo-drive\" " + option, option.substr(0, option.find(' ')));
 }
 
+// On a save folder of their own, since a game that the player runs meanwhile holds the usual one.
 TEST(CommandLine, WithoutADisplayTheGameSaysSo) {
-    ExpectOneClearLine("-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \"$BUILD/brimvalo\"", "no display");
+    const Scratch save;
+    ExpectOneClearLine("-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \"$BUILD/brimvalo\" --save " +
+                           save.path.string(),
+                       "no display");
 }
 
 TEST(CommandLine, MissingAssetsAreNamed) {
     const Scratch folder;
-    const fs::path build = fs::read_symlink("/proc/self/exe").parent_path(), game = folder.path / "brimvalo";
-    fs::copy_file(build / "brimvalo", game);
+    const fs::path build = fs::read_symlink("/proc/self/exe").parent_path(), copy = folder.path / "brimvalo";
+    fs::copy_file(build / "brimvalo", copy);
+    const std::string game = copy.string() + " --save " + (folder.path / "save").string();
     ExpectOneClearLine(game, "assets are missing");
 
     fs::copy(fs::canonical(build / "assets"), folder.path / "assets", fs::copy_options::recursive);
