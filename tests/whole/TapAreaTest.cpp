@@ -3,6 +3,7 @@
 #include "screens/upgrades/UpgradeShelf.h"
 #include "support/GameTest.h"
 #include "tables/UpgradeManager.h"
+#include "tutorial/TapThrough.h"
 
 #include <fmt/ranges.h>
 
@@ -27,10 +28,12 @@ constexpr AspectClass Classes[] = {{"4:3", {1024, 768}}, {"16:9", {1920, 1080}},
 struct Place {
     std::string name, scene;
     int restaurant = 0, level = 0, job = 0;
-    bool upgraded = false;         // Every item of the restaurant bought to the top.
-    bool eachPopup = true;         // Judges each pop-up alone too, unless another row does.
-    float wait = 0.4f;             // After the scene's fade.
-    std::vector<std::string> taps; // Then, each followed by a second.
+    bool upgraded = false;                           // Every item of the restaurant bought to the top.
+    std::vector<std::pair<std::string, int>> stored; // Before the scene opens.
+    bool eachPopup = true;                           // Judges each pop-up alone too, unless another row does.
+    float wait = 0.4f;                               // After the scene's fade.
+    std::vector<std::string> taps;                   // Then, each followed by a second.
+    bool playsOn = false;                            // Then judged again at each of the guide's steps.
 };
 
 void PrintTo(const Place& place, std::ostream* out) {
@@ -43,12 +46,13 @@ struct Target {
     Rect pixels, seen;               // All of it, and what the picture and any cropping list show.
     std::tuple<int, int, int> order; // Canvas after world, then layer, then the order of drawing.
     bool passesTapOn = false;
+    bool inList = false;
 
     bool OnCanvas() const { return std::get<0>(order) != 0; }
-    // In canvas units, what a finger can reach. A list or a map may bring the rest into view, but the canvas stops at
-    // the picture's edge.
+    // In canvas units, what a finger can reach. A list or a map may bring the rest into view, but elsewhere the canvas
+    // stops at the picture's edge.
     Vec2 Reach(float unitsPerPixel) const {
-        const Rect reach = OnCanvas() ? pixels.Overlap(Screen().Picture()) : pixels;
+        const Rect reach = OnCanvas() && !inList ? pixels.Overlap(Screen().Picture()) : pixels;
         return Vec2{std::max(reach.Size().x, 0.f), std::max(reach.Size().y, 0.f)} * unitsPerPixel;
     }
 };
@@ -73,11 +77,12 @@ bool PassesTapOn(const SceneObject& object) {
 // A control answers its own taps; what is nested in another tap area answers with it. A list's scrolling area is no
 // target, but what it holds is.
 void Gather(const SceneObject& object, bool canvas, Rect seen, std::vector<Target>& found, int& drawn,
-            std::optional<std::size_t> around) {
+            std::optional<std::size_t> around, bool inList = false) {
     if (!object.IsActive()) return;
     const int order = drawn++;
     const bool scrolls = object.Get<ScrollView>() != nullptr;
     if (scrolls) around.reset();
+    inList = inList || scrolls;
     if (!object.tapArea.IsEmpty() && !scrolls) {
         const Rect pixels = PixelsOf(object), overlap = pixels.Overlap(seen);
         const Rect visible = overlap.IsEmpty() ? Rect{} : overlap;
@@ -85,13 +90,14 @@ void Gather(const SceneObject& object, bool canvas, Rect seen, std::vector<Targe
             found[*around].pixels = found[*around].pixels.Union(pixels);
             found[*around].seen = found[*around].seen.Union(visible);
         } else {
-            found.push_back({object.Path(), pixels, visible, {canvas, LayerOf(object), order}, PassesTapOn(object)});
+            found.push_back(
+                {object.Path(), pixels, visible, {canvas, LayerOf(object), order}, PassesTapOn(object), inList});
             around = found.size() - 1;
         }
     }
     if (object.cropsChildren) seen = seen.Overlap(PixelsOf(object));
     for (const auto& child : object.Children())
-        Gather(*child, canvas, seen, found, drawn, around);
+        Gather(*child, canvas, seen, found, drawn, around, inList);
 }
 
 // What a finger could tap now: under the topmost backdrop nothing counts, and a backdrop is no control.
@@ -146,6 +152,8 @@ protected:
         if (place.upgraded)
             for (int item = 1; item <= UpgradeManager::UGTableItemCnt(place.restaurant); ++item)
                 Store(keys::UpgradeStatus(place.restaurant, item), MaxUpgradeLevel);
+        for (const auto& [key, value] : place.stored)
+            Store(key, value);
         Open(place.scene, place.restaurant, place.level, place.job);
         Wait(0.6f + place.wait);
         for (const std::string& name : place.taps) {
@@ -211,6 +219,15 @@ TEST_P(TapAreaTest, EveryControlFitsAFinger) {
     for (const AspectClass& aspect : Classes) {
         Visit(aspect);
         JudgeWithPopups(aspect);
+        std::string step;
+        if (GetParam().playsOn)
+            TapThroughTutorial(Driver(), [&] {
+                if (Shown("TutCircle") && Text("TutText") != step) {
+                    step = Text("TutText");
+                    Judge(aspect);
+                }
+                return false;
+            });
     }
     EXPECT_TRUE(offenders.empty()) << offenders.size() << " tap areas and texts are too small for a phone:\n"
                                    << fmt::format("{}", fmt::join(offenders, "\n"));
@@ -223,15 +240,24 @@ int MostUpgradeItems() {
     return most;
 }
 
+// Enough goals reached that every row in view offers its claim.
+std::vector<std::pair<std::string, int>> GoalsReached() {
+    std::vector<std::pair<std::string, int>> counts;
+    for (int number = 1; number <= 8; ++number)
+        counts.emplace_back(keys::AchievementCount(number), 100000);
+    return counts;
+}
+
 std::vector<Place> Places() {
     std::vector<Place> places = {
         {.name = "Entry", .scene = "EntryScene", .wait = 0},
-        {.name = "Tutorial", .scene = "Tutorial", .restaurant = 1, .level = 1, .job = 1, .wait = 6},
+        {.name = "Tutorial", .scene = "Tutorial", .restaurant = 1, .level = 1, .job = 1, .wait = 6, .playsOn = true},
         {.name = "Title", .scene = "MainScreen"},
         {.name = "Map", .scene = "MainLevelScreen"},
         {.name = "Jobs", .scene = "SubLevelScreen", .restaurant = 1},
         {.name = "DailyReward", .scene = "DailyReward"},
         {.name = "Achievements", .scene = "Achievements"},
+        {.name = "AchievementsToClaim", .scene = "Achievements", .stored = GoalsReached()},
         {.name = "ShopOverTitle", .scene = "MainScreen", .taps = {"OnNavigateRoute_4"}},
         {.name = "Settings", .scene = "MainScreen", .taps = {"OnButtonClick_3"}},
         {.name = "Promo", .scene = "MainScreen", .taps = {"PromoBtn"}},
