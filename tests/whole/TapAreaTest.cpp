@@ -33,8 +33,8 @@ struct Place {
     std::vector<std::pair<std::string, int>> stored; // Before the scene opens.
     bool eachPopup = true;                           // Judges each pop-up alone too, unless another row does.
     float wait = 0.4f;                               // After the scene's fade.
-    int pans = 0;                                    // Then the map dragged leftwards by most of a picture each.
     std::vector<std::string> taps;                   // Then, each followed by a second.
+    int pans = 0;                                    // Then the map or list dragged leftwards by most of a picture.
     bool playsOn = false;                            // Then judged again at each of the guide's steps.
 };
 
@@ -159,14 +159,14 @@ protected:
             Store(key, value);
         Open(place.scene, place.restaurant, place.level, place.job);
         Wait(0.6f + place.wait);
+        for (const std::string& name : place.taps) {
+            Tap(name);
+            Wait(1);
+        }
         const Rect picture = Screen().Picture();
         for (int pan = 0; pan < place.pans; ++pan) {
             Driver().Drag(picture.Centre() + Vec2{picture.Size().x * 0.4f, 0},
                           picture.Centre() - Vec2{picture.Size().x * 0.4f, 0});
-            Wait(1);
-        }
-        for (const std::string& name : place.taps) {
-            Tap(name);
             Wait(1);
         }
     }
@@ -270,6 +270,7 @@ std::vector<Place> Places() {
         {.name = "Achievements", .scene = "Achievements"},
         {.name = "AchievementsToClaim", .scene = "Achievements", .stored = GoalsReached()},
         {.name = "ShopOverTitle", .scene = "MainScreen", .taps = {"OnNavigateRoute_4"}},
+        {.name = "ShopFarEnd", .scene = "MainScreen", .taps = {"OnNavigateRoute_4"}, .pans = 4},
         {.name = "Settings", .scene = "MainScreen", .taps = {"OnButtonClick_3"}},
         {.name = "Promo", .scene = "MainScreen", .taps = {"PromoBtn"}},
         {.name = "JobTarget", .scene = "SubLevelScreen", .restaurant = 1, .taps = {"LevelBtn_1"}},
