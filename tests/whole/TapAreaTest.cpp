@@ -1,8 +1,10 @@
 #include "core/Keys.h"
 #include "engine/SceneManager.h"
+#include "screens/maps/MapCamera.h"
 #include "screens/upgrades/UpgradeShelf.h"
 #include "support/GameTest.h"
 #include "tables/UpgradeManager.h"
+#include "tutorial/TapThrough.h"
 
 #include <fmt/ranges.h>
 
@@ -27,10 +29,13 @@ constexpr AspectClass Classes[] = {{"4:3", {1024, 768}}, {"16:9", {1920, 1080}},
 struct Place {
     std::string name, scene;
     int restaurant = 0, level = 0, job = 0;
-    bool upgraded = false;         // Every item of the restaurant bought to the top.
-    bool eachPopup = true;         // Judges each pop-up alone too, unless another row does.
-    float wait = 0.4f;             // After the scene's fade.
-    std::vector<std::string> taps; // Then, each followed by a second.
+    bool upgraded = false;                           // Every item of the restaurant bought to the top.
+    std::vector<std::pair<std::string, int>> stored; // Before the scene opens.
+    bool eachPopup = true;                           // Judges each pop-up alone too, unless another row does.
+    float wait = 0.4f;                               // After the scene's fade.
+    std::vector<std::string> taps;                   // Then, each followed by a second.
+    int pans = 0;                                    // Then the map or list dragged leftwards by most of a picture.
+    bool playsOn = false;                            // Then judged again at each of the guide's steps.
 };
 
 void PrintTo(const Place& place, std::ostream* out) {
@@ -43,12 +48,13 @@ struct Target {
     Rect pixels, seen;               // All of it, and what the picture and any cropping list show.
     std::tuple<int, int, int> order; // Canvas after world, then layer, then the order of drawing.
     bool passesTapOn = false;
+    bool moves = false; // In a list or on a map, which the player moves under what stays put.
 
     bool OnCanvas() const { return std::get<0>(order) != 0; }
-    // In canvas units, what a finger can reach. A list or a map may bring the rest into view, but the canvas stops at
-    // the picture's edge.
+    // In canvas units, what a finger can reach. A list or a map may bring the rest into view, but elsewhere the canvas
+    // stops at the picture's edge.
     Vec2 Reach(float unitsPerPixel) const {
-        const Rect reach = OnCanvas() ? pixels.Overlap(Screen().Picture()) : pixels;
+        const Rect reach = OnCanvas() && !moves ? pixels.Overlap(Screen().Picture()) : pixels;
         return Vec2{std::max(reach.Size().x, 0.f), std::max(reach.Size().y, 0.f)} * unitsPerPixel;
     }
 };
@@ -73,11 +79,12 @@ bool PassesTapOn(const SceneObject& object) {
 // A control answers its own taps; what is nested in another tap area answers with it. A list's scrolling area is no
 // target, but what it holds is.
 void Gather(const SceneObject& object, bool canvas, Rect seen, std::vector<Target>& found, int& drawn,
-            std::optional<std::size_t> around) {
+            std::optional<std::size_t> around, bool moves = false) {
     if (!object.IsActive()) return;
     const int order = drawn++;
     const bool scrolls = object.Get<ScrollView>() != nullptr;
     if (scrolls) around.reset();
+    moves = moves || scrolls || object.Get<MapCamera>();
     if (!object.tapArea.IsEmpty() && !scrolls) {
         const Rect pixels = PixelsOf(object), overlap = pixels.Overlap(seen);
         const Rect visible = overlap.IsEmpty() ? Rect{} : overlap;
@@ -85,13 +92,14 @@ void Gather(const SceneObject& object, bool canvas, Rect seen, std::vector<Targe
             found[*around].pixels = found[*around].pixels.Union(pixels);
             found[*around].seen = found[*around].seen.Union(visible);
         } else {
-            found.push_back({object.Path(), pixels, visible, {canvas, LayerOf(object), order}, PassesTapOn(object)});
+            found.push_back(
+                {object.Path(), pixels, visible, {canvas, LayerOf(object), order}, PassesTapOn(object), moves});
             around = found.size() - 1;
         }
     }
     if (object.cropsChildren) seen = seen.Overlap(PixelsOf(object));
     for (const auto& child : object.Children())
-        Gather(*child, canvas, seen, found, drawn, around);
+        Gather(*child, canvas, seen, found, drawn, around, moves);
 }
 
 // What a finger could tap now: under the topmost backdrop nothing counts, and a backdrop is no control.
@@ -105,11 +113,12 @@ std::vector<Target> TapTargets() {
                 Gather(canvas ? scene->canvas : scene->world, canvas, Screen().Picture(), found, drawn, std::nullopt);
                 all.insert(all.end(), found.begin(), found.end());
             }
-    std::tuple<int, int, int> floor{};
+    // Layers may be below zero, so that nothing is under a backdrop until one shows.
+    std::optional<std::tuple<int, int, int>> floor;
     for (const Target& target : all)
-        if (CoversPicture(target.pixels)) floor = std::max(floor, target.order);
+        if (CoversPicture(target.pixels)) floor = std::max(floor.value_or(target.order), target.order);
     std::erase_if(all, [&](const Target& target) {
-        return target.seen.IsEmpty() || target.order <= floor || CoversPicture(target.pixels);
+        return target.seen.IsEmpty() || (floor && target.order <= *floor) || CoversPicture(target.pixels);
     });
     return all;
 }
@@ -146,10 +155,18 @@ protected:
         if (place.upgraded)
             for (int item = 1; item <= UpgradeManager::UGTableItemCnt(place.restaurant); ++item)
                 Store(keys::UpgradeStatus(place.restaurant, item), MaxUpgradeLevel);
+        for (const auto& [key, value] : place.stored)
+            Store(key, value);
         Open(place.scene, place.restaurant, place.level, place.job);
         Wait(0.6f + place.wait);
         for (const std::string& name : place.taps) {
             Tap(name);
+            Wait(1);
+        }
+        const Rect picture = Screen().Picture();
+        for (int pan = 0; pan < place.pans; ++pan) {
+            Driver().Drag(picture.Centre() + Vec2{picture.Size().x * 0.4f, 0},
+                          picture.Centre() - Vec2{picture.Size().x * 0.4f, 0});
             Wait(1);
         }
     }
@@ -176,12 +193,14 @@ protected:
                 offenders.push_back(fmt::format("{}{}: text of {:.1f} units", showing, path, em * unitsPerPixel));
     }
 
-    // Areas that only touch share no more than a rounding.
+    // Areas that only touch share no more than a rounding. What the player moves may pass under what stays put, which
+    // then takes the tap.
     void JudgeOverlaps(const std::string& showing, const std::vector<Target>& targets, float unitsPerPixel) {
         for (std::size_t a = 0; a < targets.size(); ++a)
             for (std::size_t b = a + 1; b < targets.size(); ++b) {
                 const Vec2 shared = targets[a].seen.Overlap(targets[b].seen).Size() * unitsPerPixel;
-                if (!targets[a].passesTapOn && !targets[b].passesTapOn && std::min(shared.x, shared.y) > RoundingUnits)
+                if (!targets[a].passesTapOn && !targets[b].passesTapOn && targets[a].moves == targets[b].moves &&
+                    std::min(shared.x, shared.y) > RoundingUnits)
                     offenders.push_back(fmt::format("{}{}: overlaps {}", showing, targets[a].path, targets[b].path));
             }
     }
@@ -211,6 +230,15 @@ TEST_P(TapAreaTest, EveryControlFitsAFinger) {
     for (const AspectClass& aspect : Classes) {
         Visit(aspect);
         JudgeWithPopups(aspect);
+        std::string step;
+        if (GetParam().playsOn)
+            TapThroughTutorial(Driver(), [&] {
+                if (Shown("TutCircle") && Text("TutText") != step) {
+                    step = Text("TutText");
+                    Judge(aspect);
+                }
+                return false;
+            });
     }
     EXPECT_TRUE(offenders.empty()) << offenders.size() << " tap areas and texts are too small for a phone:\n"
                                    << fmt::format("{}", fmt::join(offenders, "\n"));
@@ -223,16 +251,26 @@ int MostUpgradeItems() {
     return most;
 }
 
+// Enough goals reached that every row in view offers its claim.
+std::vector<std::pair<std::string, int>> GoalsReached() {
+    std::vector<std::pair<std::string, int>> counts;
+    for (int number = 1; number <= 8; ++number)
+        counts.emplace_back(keys::AchievementCount(number), 100000);
+    return counts;
+}
+
 std::vector<Place> Places() {
     std::vector<Place> places = {
         {.name = "Entry", .scene = "EntryScene", .wait = 0},
-        {.name = "Tutorial", .scene = "Tutorial", .restaurant = 1, .level = 1, .job = 1, .wait = 6},
+        {.name = "Tutorial", .scene = "Tutorial", .restaurant = 1, .level = 1, .job = 1, .wait = 6, .playsOn = true},
         {.name = "Title", .scene = "MainScreen"},
         {.name = "Map", .scene = "MainLevelScreen"},
-        {.name = "Jobs", .scene = "SubLevelScreen", .restaurant = 1},
+        {.name = "MapFarEnd", .scene = "MainLevelScreen", .pans = 4},
         {.name = "DailyReward", .scene = "DailyReward"},
         {.name = "Achievements", .scene = "Achievements"},
+        {.name = "AchievementsToClaim", .scene = "Achievements", .stored = GoalsReached()},
         {.name = "ShopOverTitle", .scene = "MainScreen", .taps = {"OnNavigateRoute_4"}},
+        {.name = "ShopFarEnd", .scene = "MainScreen", .taps = {"OnNavigateRoute_4"}, .pans = 4},
         {.name = "Settings", .scene = "MainScreen", .taps = {"OnButtonClick_3"}},
         {.name = "Promo", .scene = "MainScreen", .taps = {"PromoBtn"}},
         {.name = "JobTarget", .scene = "SubLevelScreen", .restaurant = 1, .taps = {"LevelBtn_1"}},
@@ -249,6 +287,18 @@ std::vector<Place> Places() {
          .wait = 6,
          .taps = {"BackBtn"}},
     };
+    // Played out in a real kitchen, so that the offer and the loss show as a player meets them.
+    for (const auto& [name, taps] : {std::pair{"OutOfCustomers", std::vector<std::string>{}},
+                                     std::pair{"JobFailed", std::vector<std::string>{"CLCloseS"}}})
+        places.push_back({.name = name,
+                          .scene = "Table1",
+                          .restaurant = 1,
+                          .level = 4,
+                          .job = 1,
+                          .stored = {{"COINCOUNT", 500}},
+                          .eachPopup = false,
+                          .wait = 600,
+                          .taps = taps});
     const int longest = MostUpgradeItems();
     std::vector<std::string> pages;
     for (int page = 0; page * UpgradeShelf::ItemsPerPage < UpgradeManager::UGTableItemCnt(longest); ++page) {
@@ -258,6 +308,12 @@ std::vector<Place> Places() {
                           .taps = pages});
         pages.push_back("NextBtn");
     }
+    for (int restaurant = 1; restaurant <= RestaurantCount; ++restaurant)
+        for (const int pans : {0, 4})
+            places.push_back({.name = fmt::format("Jobs{}{}", restaurant, pans ? "FarEnd" : ""),
+                              .scene = "SubLevelScreen",
+                              .restaurant = restaurant,
+                              .pans = pans});
     for (int restaurant = 1; restaurant <= RestaurantCount; ++restaurant)
         for (const bool upgraded : {false, true})
             places.push_back({.name = fmt::format("Table{}{}", restaurant, upgraded ? "Upgraded" : "Bare"),

@@ -78,7 +78,8 @@ SceneObject& AddHouse(SceneObject& map, const HouseSpec& spec) {
                                   .layer = DepthOf(spec.at),
                                   .loop = clips::Squash(0.02f, 1.2f).Every(5).From(spec.at.x / 100)});
     if (!spec.tapState.empty()) {
-        house.tapArea = {{-112, -54}, {112, 220}};
+        // Kept clear of the neighbours on the slope, so that no tap is shared.
+        house.tapArea = {{-109, -50}, {109, 220}};
         house.Animate({.states = {{spec.tapState, clips::Squash(0.2f, 0.5f)}}});
     }
     AddMovingParts(house, spec.restaurant);
@@ -88,7 +89,7 @@ SceneObject& AddHouse(SceneObject& map, const HouseSpec& spec) {
         house.Add({.at = {2, -36}, .scale = 1.25f, .sprite = "Map_NameBoard", .layer = mapLayers::Marks});
     board.Add({.name = "Number", .at = {-86, -1}, .text = std::to_string(spec.restaurant), .style = {.size = 26}});
     board.Add(
-        {.name = "Name", .at = {18, 0}, .text = DistrictOf(spec.restaurant).name, .style = {.size = 21, .width = 152}});
+        {.name = "Name", .at = {18, 0}, .text = DistrictOf(spec.restaurant).name, .style = {.size = 21, .width = 160}});
     return house;
 }
 

@@ -74,7 +74,7 @@ void BuildSubLevelScreen(Scene& scene) {
     SceneObject& map = scene.world.Add({.name = "BG"});
     Dress(map, restaurant);
     const auto houses = AddHouses(map, "OpenHouse", {-870, -16}, 0.92f, "");
-    const auto nextHouses = AddHouses(map, "OpenHouse2", {780, 4}, 0.8f, "SL_HouseTapEfct");
+    const auto nextHouses = AddHouses(map, "OpenHouse2", {780, 10}, 0.84f, "SL_HouseTapEfct");
     if (restaurant == RestaurantCount)
         AddProps(map, {{"Tall10", {730, 10}, 1.2f}, {"Low10", {785, 4}, 1.3f}, {"Tall10", {850, 14}}});
 
