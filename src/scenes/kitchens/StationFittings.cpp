@@ -3,15 +3,13 @@
 #include "kitchens/CookerRow.h"
 #include "scenes/kitchens/Parts.h"
 #include "scenes/level/ProgressRing.h"
+#include "scenes/widgets/Look.h"
 
 namespace brimvalo {
 
 namespace {
 
 constexpr int SootLayer = 15;
-
-// No tap area is smaller than this, either way.
-constexpr float Finger = 80;
 
 // What the object and its parts draw, in its own space.
 Rect DrawnBounds(const SceneObject& object) {
@@ -25,7 +23,7 @@ Rect DrawnBounds(const SceneObject& object) {
 // The smallest tap area about a point of the object, however the object is scaled.
 Rect FingerOn(const SceneObject& object, Vec2 centre) {
     const Transform toRoot = object.ToRoot();
-    return Box(Finger / toRoot.right.Length(), Finger / toRoot.up.Length(), centre);
+    return Box(Fingertip / toRoot.right.Length(), Fingertip / toRoot.up.Length(), centre);
 }
 
 void MakeTappable(SceneObject& station) {
@@ -62,7 +60,7 @@ void FitPlates(SceneObject& room, const Menu& menu, const Plates& plates) {
         SceneObject& dish = plate.Find(ForStation(plates.dish, index++));
         // The dish stands up from the middle of its plate, which keeps the taps in front of it and beside it.
         const Rect area = plate.ToRoot()(plate.tapArea);
-        const Vec2 foot = area.Centre() + Vec2{-Finger / 2, 2}, top{foot.x + Finger, area.max.y};
+        const Vec2 foot = area.Centre() + Vec2{-Fingertip / 2, 2}, top{foot.x + Fingertip, area.max.y};
         dish.tapArea = {dish.ToRoot().Undo(foot), dish.ToRoot().Undo(top)};
     }
 }
