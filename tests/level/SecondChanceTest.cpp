@@ -155,6 +155,8 @@ TEST_F(SecondChanceTest, DecliningFailsTheJobForHalfTheCoinsAndALife) {
     Tap("CLCloseS");
     EXPECT_EQ(Text("LFLevelNo"), "Level 7");
     EXPECT_EQ(Text("LFCoinsText"), std::to_string(half));
+    EXPECT_EQ(Stored("COINCOUNT"), 500 + half);
+    EXPECT_EQ(Stored("LIFECOUNT"), 4);
     Tap("LFNext");
     Tap("LFNext");
     WaitForLevelMap();
