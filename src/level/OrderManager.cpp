@@ -98,6 +98,8 @@ void OrderManager::Judge(SecondChance offer) {
     if (popups.IsJobDecided()) return;
     takings.Settle();
     if (takings.Progress() < job.target) return Offer(offer);
+    // An offer made earlier in this frame was never seen, so it suggests no upgrade.
+    if (!popups.IsJobOpen()) Settings().SetInt(keys::TimeToUpgrade, upgradeFlagBeforeOffer);
     SetLevelComp();
 }
 
@@ -107,6 +109,7 @@ void OrderManager::ShowSecondChancePop(SecondChance offer) {
 
 void OrderManager::Offer(SecondChance offer) {
     takings.Settle();
+    if (popups.IsJobOpen()) upgradeFlagBeforeOffer = Settings().GetInt(keys::TimeToUpgrade);
     Settings().SetInt(keys::TimeToUpgrade, 1);
     popups.OfferSecondChance(offer, {.bought = [this, offer] { GoOn(offer); },
                                      .declined = [this] { popups.ShowLevelFailed(takings.CoinsEarned / 2); }});

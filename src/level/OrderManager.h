@@ -37,7 +37,8 @@ private:
     const JobDesign job = CurrentJob();
     std::function<void()> onPlay;
     RunningSequence targetPopup, timer;
-    float TotalProg = 0; // The patience that the served customers had left, summed.
+    float TotalProg = 0;            // The patience that the served customers had left, summed.
+    int upgradeFlagBeforeOffer = 0; // As stored before the pending offer.
 };
 
 } // namespace brimvalo
