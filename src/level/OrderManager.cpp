@@ -96,10 +96,11 @@ void OrderManager::Judge(SecondChance offer) {
     // The end of the customers or of the clock weighs the target alone. An offer for a rule broken in the same frame
     // gives way, so that one pop-up and at most one payment settle the job.
     if (popups.IsJobDecided()) return;
-    if (takings.Progress() >= job.target)
-        SetLevelComp();
-    else
-        Offer(offer);
+    takings.Settle();
+    if (takings.Progress() < job.target) return Offer(offer);
+    // An offer made earlier in this frame was never seen, so it suggests no upgrade.
+    if (!popups.IsJobOpen()) Settings().SetInt(keys::TimeToUpgrade, upgradeFlagBeforeOffer);
+    SetLevelComp();
 }
 
 void OrderManager::ShowSecondChancePop(SecondChance offer) {
@@ -107,6 +108,8 @@ void OrderManager::ShowSecondChancePop(SecondChance offer) {
 }
 
 void OrderManager::Offer(SecondChance offer) {
+    takings.Settle();
+    if (popups.IsJobOpen()) upgradeFlagBeforeOffer = Settings().GetInt(keys::TimeToUpgrade);
     Settings().SetInt(keys::TimeToUpgrade, 1);
     popups.OfferSecondChance(offer, {.bought = [this, offer] { GoOn(offer); },
                                      .declined = [this] { popups.ShowLevelFailed(takings.CoinsEarned / 2); }});

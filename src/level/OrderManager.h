@@ -24,7 +24,7 @@ private:
     // Starts the clock afresh, whatever was left on it.
     void UpdateTimerCount(int seconds);
     Sequence Timer(int seconds);
-    // Wins the job if its target is met, and else makes that offer.
+    // Wins the job if its target is met, counting what is still flying in, and else makes that offer.
     void Judge(SecondChance offer);
     // For a rule broken while the job is open.
     void ShowSecondChancePop(SecondChance offer);
@@ -37,7 +37,8 @@ private:
     const JobDesign job = CurrentJob();
     std::function<void()> onPlay;
     RunningSequence targetPopup, timer;
-    float TotalProg = 0; // The patience that the served customers had left, summed.
+    float TotalProg = 0;            // The patience that the served customers had left, summed.
+    int upgradeFlagBeforeOffer = 0; // As stored before the pending offer.
 };
 
 } // namespace brimvalo

@@ -2,6 +2,7 @@
 
 #include "core/GlobalManager.h"
 #include "core/Keys.h"
+#include "core/Lives.h"
 #include "core/Progress.h"
 #include "core/SoundManager.h"
 #include "core/Wallet.h"
@@ -84,10 +85,11 @@ void TablePopupManager::CustLeftCloseBtn() {
 
 void TablePopupManager::ShowLevelFailed(int coins) {
     standing = Standing::Decided;
-    coinsDue = coins;
+    Credit(keys::Coins, coins);
+    Lives::Spend();
     Show(wiring.LFail, {{"Rewards", "SettingTgl5"}, {"LFNext", "UI_PBtnS2In"}});
     PlayEffect("Sounds/GameOver");
-    wiring.LFail.Find("Rewards/LFCoinsText").SetText(coinsDue);
+    wiring.LFail.Find("Rewards/LFCoinsText").SetText(coins);
     wiring.LFail.Find("LFLevelNo").SetText(fmt::format("Level {}", CurrentGlobalLevel()));
 }
 

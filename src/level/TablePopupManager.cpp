@@ -63,8 +63,9 @@ void TablePopupManager::PausePopExitBtn() {
 
 void TablePopupManager::ShowLevelComplete(int stars, int coins) {
     standing = Standing::Decided;
-    coinsDue = coins;
-    diamondsDue = stars;
+    coinsWon = coins;
+    Credit(keys::Coins, coins);
+    Credit(keys::Diamonds, stars);
     const Popup& popup = wiring.LComp;
     PauseBehind(popup);
     PlayEffect("Sounds/GameWon");
@@ -75,8 +76,8 @@ void TablePopupManager::ShowLevelComplete(int stars, int coins) {
     };
     if (stars < 2) withhold("Bat/BStar2", "UI_Sheet_80");
     if (stars < 3) withhold("Bat/BWingR/BStar3", "UI_Sheet_81");
-    popup.Find("Rewards/DiamondS/DiamondText").SetText(diamondsDue);
-    popup.Find("Rewards/CoinS/CoinText").SetText(coinsDue);
+    popup.Find("Rewards/DiamondS/DiamondText").SetText(stars);
+    popup.Find("Rewards/CoinS/CoinText").SetText(coins);
     popup.backdrop->Play("UI_PopBG");
     popup.panel->Play("UI_Popup");
     popup.Find("Rewards").Play("LC_RewardsIn");
@@ -89,19 +90,23 @@ void TablePopupManager::LCompReward() {
 }
 
 void TablePopupManager::DoubleReward() {
-    coinsDue *= 2;
-    wiring.LComp.Find("CoinText").SetText(coinsDue);
+    Credit(keys::Coins, coinsWon);
+    coinsWon *= 2;
+    wiring.LComp.Find("CoinText").SetText(coinsWon);
     wiring.LComp.Find("LCDoubleReward").SetActive(false);
     wiring.LComp.Find("LCNext").position.x = 0;
 }
 
-void TablePopupManager::Leave(bool costsLife) {
+void TablePopupManager::ExitPopYesBtn() {
+    if (IsLeavingScene()) return;
+    Lives::Spend();
+    Leave();
+}
+
+void TablePopupManager::Leave() {
     if (IsLeavingScene()) return;
     standing = Standing::Decided;
     PlayTapSound();
-    Credit(keys::Coins, coinsDue);
-    Credit(keys::Diamonds, diamondsDue);
-    if (costsLife) Lives::Spend();
     Time().timeScale = 1;
     ReplaceScene("SubLevelScreen");
 }

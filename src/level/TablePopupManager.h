@@ -40,6 +40,7 @@ public:
     // Hides the pop-up and lets the game run.
     void Resume();
     void OfferSecondChance(SecondChance offer, Answers answers);
+    // Each stores the outcome as it shows, so that closing the game at the pop-up loses nothing.
     void ShowLevelFailed(int coins);
     void ShowLevelComplete(int stars, int coins);
 
@@ -47,7 +48,7 @@ public:
     void PausePopContinueBtn() { Resume(); }
     void PausePopExitBtn();
     void ExitPopNoBtn() { Resume(); }
-    void ExitPopYesBtn() { Leave(true); }
+    void ExitPopYesBtn();
 
     void CustLeftCoinBtn();
     void CustLeftDiamondBtn();
@@ -55,9 +56,9 @@ public:
     void PurchasePopYesBtn();
     void PurchasePopNoBtn();
 
-    void LFailNextBtn() { Leave(true); }
+    void LFailNextBtn() { Leave(); }
     void LCompReward();
-    void LCompNextBtn() { Leave(false); }
+    void LCompNextBtn() { Leave(); }
 
 private:
     enum class Standing { Open, Offered, Decided };
@@ -74,14 +75,14 @@ private:
     // Buys the second chance, or leads to the shop if the wallet is short. True if it was bought.
     bool Pay(const char* wallet, int price, std::string_view currency, std::string_view sprite);
     void DoubleReward();
-    // Pays what the pop-up has promised, and goes back to the level map.
-    void Leave(bool costsLife);
+    // Goes back to the level map.
+    void Leave();
 
     Wiring wiring;
     const Popup* shown = nullptr;
     Standing standing = Standing::Open;
     Answers answers;
-    int coinsDue = 0, diamondsDue = 0;
+    int coinsWon = 0;         // What an ad would double.
     bool CSTLEFTFLAG = false; // The shop was opened to afford a second chance.
 };
 

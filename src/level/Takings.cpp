@@ -7,23 +7,36 @@ namespace brimvalo {
 
 void Takings::DishServed(int seat, int price, Vec2 from) {
     OrderEarned[seat] += price;
-    if (CheckServe(target)) wiring.flights.Start(Fly(seat, from));
+    if (CheckServe(target)) Launch(seat, {.serves = 1}, from);
 }
 
 void Takings::OrderCompleted(int seat, float patience, Vec2 from) {
-    if (CheckLikes(target)) LikesCount += patience >= 0.5f ? 2 : 1;
-    if (!CheckServe(target)) wiring.flights.Start(Fly(seat, from));
+    if (CheckLikes(target))
+        Launch(seat, {.likes = patience >= 0.5f ? 2 : 1}, from);
+    else if (!CheckServe(target))
+        Launch(seat, {}, from);
 }
 
 void Takings::OrderAbandoned(int seat, Vec2 from) {
-    if (OrderEarned[seat] != 0 && !CheckServe(target) && !CheckLikes(target)) wiring.flights.Start(Fly(seat, from));
+    if (OrderEarned[seat] != 0 && !CheckServe(target) && !CheckLikes(target)) Launch(seat, {}, from);
+}
+
+void Takings::Settle() {
+    while (!inFlight.empty())
+        Land(inFlight.begin()->first);
 }
 
 int Takings::Progress() const {
     return CheckServe(target) ? ServeCnt : CheckLikes(target) ? LikesCount : CoinsEarned;
 }
 
-Sequence Takings::Fly(int seat, Vec2 from) {
+void Takings::Launch(int seat, Reward reward, Vec2 from) {
+    reward.coins = std::exchange(OrderEarned[seat], 0);
+    inFlight.emplace(flights, reward);
+    wiring.flights.Start(Fly(flights++, from));
+}
+
+Sequence Takings::Fly(int flight, Vec2 from) {
     const bool serve = CheckServe(target), coins = !serve && !CheckLikes(target);
     SceneObject& reward = (coins ? wiring.CoinParObj : wiring.CoinObject)(wiring.flights);
     if (!coins) reward.SetSprite(serve ? TopPanelManager::ServeSprite : TopPanelManager::LikeSprite);
@@ -35,13 +48,16 @@ Sequence Takings::Fly(int seat, Vec2 from) {
     Sequence rise = CommonClass::MoveTo(reward, dip, panel.wiring.PanelIcon.WorldPosition(), 0.5f);
     co_await rise;
     reward.Remove();
-
-    if (serve) ++ServeCnt;
-    UpdateTopPanel(seat);
+    Land(flight);
 }
 
-void Takings::UpdateTopPanel(int seat) {
-    CoinsEarned += std::exchange(OrderEarned[seat], 0);
+void Takings::Land(int flight) {
+    const auto landing = inFlight.extract(flight);
+    if (landing.empty()) return;
+    const Reward& reward = landing.mapped();
+    CoinsEarned += reward.coins;
+    ServeCnt += reward.serves;
+    LikesCount += reward.likes;
     panel.SetProgCount(Progress());
 }
 

@@ -4,12 +4,14 @@
 #include "level/TopPanelManager.h"
 
 #include <array>
+#include <map>
 
 namespace brimvalo {
 
 constexpr int SeatCount = 3;
 
-// What a job has brought in. A seat's coins count only once their reward has flown up to the top panel.
+// What a job has brought in. A reward counts once it has flown up to the top panel, or at once when the job stops to be
+// judged, so that the panel always shows what the verdict weighs.
 class Takings {
 public:
     struct Wiring {
@@ -26,19 +28,29 @@ public:
     void OrderCompleted(int seat, float patience, Vec2 from);
     void OrderAbandoned(int seat, Vec2 from);
 
+    // Counts and shows whatever is still on its way to the panel. Its flights go on, and bring nothing more.
+    void Settle();
     // Dishes, likes or coins: whatever the target counts.
     int Progress() const;
 
 private:
-    Sequence Fly(int seat, Vec2 from);
-    // Counts the seat's coins, and shows the progress.
-    void UpdateTopPanel(int seat);
+    struct Reward {
+        int coins = 0, serves = 0, likes = 0;
+    };
+
+    // Sends the reward off with the seat's coins.
+    void Launch(int seat, Reward reward, Vec2 from);
+    Sequence Fly(int flight, Vec2 from);
+    // Counts the flight's reward, unless it has been, and shows the progress.
+    void Land(int flight);
 
     Wiring wiring;
     const TopPanelManager& panel;
     TargetTypes target = CurrentJob().type;
     std::array<int, SeatCount> OrderEarned{};
     int ServeCnt = 0, LikesCount = 0;
+    std::map<int, Reward> inFlight; // By the number of the flight.
+    int flights = 0;                // Those ever launched.
 };
 
 } // namespace brimvalo

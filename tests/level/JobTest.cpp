@@ -56,7 +56,7 @@ TEST_F(JobTest, ATapClosesTheTargetPopupWhoseTimeoutThenCannotEndAPause) {
     EXPECT_EQ(Text("TimeCount"), "89");
 }
 
-TEST_F(JobTest, AWinIsStoredAtOnceAndPaidByItsButton) {
+TEST_F(JobTest, AWinIsStoredAndPaidAtOnceAndItsButtonOnlyMovesOn) {
     for (const int wins : {1, 2}) {
         const int coinsBefore = Stored("COINCOUNT");
         Play(1, 1);
@@ -72,15 +72,17 @@ TEST_F(JobTest, AWinIsStoredAtOnceAndPaidByItsButton) {
         EXPECT_EQ(Stored("LEVEL_LOCK_2"), 1);
         EXPECT_EQ(Achievement(8), 1);
         EXPECT_EQ(Achievement(47), 6 * wins);
-        EXPECT_EQ(Stored("COINCOUNT"), coinsBefore);
-
+        const auto expectPaid = [&] {
+            EXPECT_EQ(Stored("COINCOUNT"), coinsBefore + coins);
+            EXPECT_EQ(Achievement(9), Stored("COINCOUNT") - 100);
+            EXPECT_EQ(Stored("DIAMONDCOUNT"), 5 + 3 * wins);
+            EXPECT_EQ(Stored("LIFECOUNT"), 5);
+        };
+        expectPaid();
         Tap("LCNext");
         Tap("LCNext");
         WaitForLevelMap();
-        EXPECT_EQ(Stored("COINCOUNT"), coinsBefore + coins);
-        EXPECT_EQ(Achievement(9), Stored("COINCOUNT") - 100);
-        EXPECT_EQ(Stored("DIAMONDCOUNT"), 5 + 3 * wins);
-        EXPECT_EQ(Stored("LIFECOUNT"), 5);
+        expectPaid();
     }
 }
 
@@ -127,6 +129,7 @@ TEST_F(JobTest, AnAdDoublesTheCoinsOnce) {
     WatchAd("LCDoubleReward");
     EXPECT_EQ(Text("CoinText"), std::to_string(2 * coins));
     EXPECT_FALSE(Shown("LCDoubleReward"));
+    EXPECT_EQ(Stored("COINCOUNT"), 100 + 2 * coins);
     Tap("LCNext");
     EXPECT_EQ(Stored("COINCOUNT"), 100 + 2 * coins);
     EXPECT_EQ(Stored("DIAMONDCOUNT"), 8);

@@ -131,22 +131,34 @@ TEST_F(SecondChanceTest, ACustomerLostWhileOthersRemainIsOfferedAndPlayGoesOn) {
     EXPECT_EQ(Text("CLTitle"), "Customer Left");
 }
 
+// Only the verdict shows, and only an offer that shows suggests an upgrade.
 TEST_F(SecondChanceTest, ABurnInTheFrameOfTheLastWalkOutGivesWayToTheVerdict) {
-    Store("ACTIVEBOOSTER_3", 1); // Toast burns five seconds after it goes in.
-    Play(13, 1);
-    ServeAt(1, 12);
-    WaitUntil([&] { return Text("CustCountText") == "13/13" && (Waits(1) || Waits(2) || Waits(3)); }, 200);
-    Tap("Bread");
-    // The last customer, served now, sets off in the very frame in which the toast burns.
-    Driver().Step(216);
-    Tap("Extra1");
-    WaitUntil([&] { return Paused(); }, 20);
-    ASSERT_EQ(Tag("Toasters_0"), "burned");
-    EXPECT_EQ(Text("CLTitle"), "Out of customers");
-    Tap("CLCoinBtn");
-    EXPECT_FALSE(Paused() || Shown("CustLeft"));
-    EXPECT_EQ(Stored("COINCOUNT"), 0);
-    EXPECT_EQ(Text("CustCountText"), "13/15");
+    for (const bool targetMet : {false, true}) {
+        SCOPED_TRACE(targetMet ? "target met" : "target missed");
+        StartAfresh();
+        Store("COINCOUNT", 500);
+        Store("ACTIVEBOOSTER_2", targetMet);
+        Store("ACTIVEBOOSTER_3", 1); // Toast burns five seconds after it goes in.
+        Play(13, 1);
+        ServeAt(1, 12);
+        WaitUntil([&] { return Text("CustCountText") == "13/13" && (Waits(1) || Waits(2) || Waits(3)); }, 200);
+        Tap("Bread");
+        // The last customer, served now, sets off in the very frame in which the toast burns.
+        Driver().Step(216);
+        Tap("Extra1");
+        WaitUntil([&] { return Paused(); }, 20);
+        ASSERT_EQ(Tag("Toasters_0"), "burned");
+        EXPECT_EQ(Stored("TIMETOUPGRADEFLAG"), !targetMet);
+        if (targetMet) {
+            EXPECT_TRUE(Shown("LComp"));
+            continue;
+        }
+        EXPECT_EQ(Text("CLTitle"), "Out of customers");
+        Tap("CLCoinBtn");
+        EXPECT_FALSE(Paused() || Shown("CustLeft"));
+        EXPECT_EQ(Stored("COINCOUNT"), 0);
+        EXPECT_EQ(Text("CustCountText"), "13/15");
+    }
 }
 
 TEST_F(SecondChanceTest, DecliningFailsTheJobForHalfTheCoinsAndALife) {
@@ -155,6 +167,8 @@ TEST_F(SecondChanceTest, DecliningFailsTheJobForHalfTheCoinsAndALife) {
     Tap("CLCloseS");
     EXPECT_EQ(Text("LFLevelNo"), "Level 7");
     EXPECT_EQ(Text("LFCoinsText"), std::to_string(half));
+    EXPECT_EQ(Stored("COINCOUNT"), 500 + half);
+    EXPECT_EQ(Stored("LIFECOUNT"), 4);
     Tap("LFNext");
     Tap("LFNext");
     WaitForLevelMap();

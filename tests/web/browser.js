@@ -55,9 +55,9 @@ function takeOverFrames() {
     };
 }
 
-// `prepare` runs in the page before its scripts. Paths that match `visit.refused` get a 404, and those that match
-// `heldBack` wait for `visit.release()`.
-export async function visitSite(test, {device = PHONE, prepare, refused, heldBack} = {}) {
+// `prepare` runs in the page before its scripts, and a first visit finds `saved` stored. Paths that match
+// `visit.refused` get a 404, and those that match `heldBack` wait for `visit.release()`.
+export async function visitSite(test, {device = PHONE, prepare, saved, refused, heldBack} = {}) {
     const visit = {refused, heldBack, fetched: new Map(), errors: []};
     visit.released = new Promise(resolve => (visit.release = resolve));
     const server = await serve(visit);
@@ -78,6 +78,10 @@ export async function visitSite(test, {device = PHONE, prepare, refused, heldBac
         if (line.type() === "error" || line.text().startsWith("Content fault")) visit.errors.push(line.text());
     });
     await page.addInitScript(takeOverFrames);
+    if (saved) {
+        await page.addInitScript(text => localStorage.length > 0 || (localStorage["brimvalo/save.json"] = text),
+                                 JSON.stringify(saved));
+    }
     if (prepare) await page.addInitScript(prepare);
     await page.goto(`http://127.0.0.1:${server.address().port}/game/`);
     const session = await context.newCDPSession(page);

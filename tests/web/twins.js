@@ -3,7 +3,7 @@
 
 import assert from "node:assert/strict";
 import {spawn} from "node:child_process";
-import {mkdir, mkdtemp, readFile, rm} from "node:fs/promises";
+import {mkdir, mkdtemp, readFile, rm, writeFile} from "node:fs/promises";
 import {tmpdir} from "node:os";
 import {createInterface} from "node:readline";
 import {fileURLToPath} from "node:url";
@@ -27,11 +27,12 @@ async function shareOfDifference(files) {
     return differing / (one.length / 4);
 }
 
-// `prepare` runs in the page before its scripts.
-export async function startTwins(test, device, prepare) {
+// `prepare` runs in the page before its scripts. Both games find `saved` stored, if it is given.
+export async function startTwins(test, device, prepare, saved) {
     const [width, height] = [device.viewport.width, device.viewport.height].map(side => side * device.deviceScaleFactor);
-    const web = await visitSite(test, {device, prepare});
+    const web = await visitSite(test, {device, prepare, saved});
     const save = await mkdtemp(`${tmpdir()}/brimvalo-`);
+    if (saved) await writeFile(`${save}/save.json`, JSON.stringify(saved));
     let driver, answers;
 
     async function start() {
