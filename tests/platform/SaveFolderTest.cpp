@@ -109,8 +109,8 @@ TEST_F(SaveFolderTest, WithBothCopiesDamagedANewGameBeginsAndNeitherIsLost) {
     Overwrite("save.previous.json", "two");
     EXPECT_EQ(Stored("LIFECOUNT"), 5);
     Driver().FlushSave();
-    EXPECT_THAT(folder.Files(), ElementsAre("save.json", "save.json.damaged-1", "save.lock", "save.previous.json",
-                                            "save.previous.json.damaged-1"));
+    EXPECT_THAT(folder.Files(),
+                ElementsAre("save.json", "save.json.damaged-1", "save.previous.json", "save.previous.json.damaged-1"));
     EXPECT_EQ(Contents("save.previous.json.damaged-1"), "two");
 }
 

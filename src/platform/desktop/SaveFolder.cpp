@@ -6,7 +6,9 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -41,8 +43,10 @@ fs::path SaveFolder::DefaultPlace() {
 }
 
 std::optional<std::string> SaveFolder::Trouble() const {
-    if (!folderLock.IsHeldElsewhere()) return std::nullopt;
-    return "Brimvalo is running already, on the save in " + folder.string() + ".";
+    const int error = folderLock.Error();
+    if (error == 0) return std::nullopt;
+    if (error == EWOULDBLOCK) return "Brimvalo is running already, on the save in " + folder.string() + ".";
+    return "Brimvalo can't hold the save in " + folder.string() + ": " + std::strerror(error) + ".";
 }
 
 void SaveFolder::Load(const std::function<bool(std::string_view text)>& accept) {
