@@ -61,8 +61,8 @@ public:
     // one.
     void Open(const std::string& scene, int restaurant = 0, int level = 0, int job = 0);
 
-    // Returns when all that has changed is in the save.
-    void FlushSave();
+    // Returns when all that has changed is in the save, or with what kept it out.
+    std::optional<SaveTrouble> FlushSave();
     // What went wrong, if anything did.
     std::optional<std::string> Shot(const std::string& pngFile);
 

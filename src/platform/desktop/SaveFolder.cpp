@@ -61,9 +61,10 @@ void SaveFolder::Save(std::string text) {
     changed.notify_all();
 }
 
-void SaveFolder::Flush() {
+std::optional<SaveTrouble> SaveFolder::Flush() {
     std::unique_lock lock(mutex);
     changed.wait(lock, [this] { return !waiting && !writing; });
+    return keeper.Unsaved();
 }
 
 void SaveFolder::WriteUntil(const std::stop_token& stop) {

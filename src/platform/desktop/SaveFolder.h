@@ -27,8 +27,8 @@ public:
     void Load(const std::function<bool(std::string_view text)>& accept) override;
     void Save(std::string text) override;
     std::vector<SaveTrouble> TakeTroubles() override;
-    // Returns when the last text is on disk, or has failed to get there.
-    void Flush();
+    // Returns when the last text is on disk, or with what kept it off.
+    std::optional<SaveTrouble> Flush();
 
 private:
     bool Has(const std::string& name) override;
