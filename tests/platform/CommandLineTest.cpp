@@ -39,7 +39,8 @@ TEST(CommandLine, BadOptionsAreNamed) {
     for (const std::string option :
          {"--wings", "--size", "--size 800", "--size 0x600", "--size 800x600x2", "--save ''", "--offline --online"})
         ExpectOneClearLine("\"$BUILD/brimvalo\" " + option, option.substr(0, option.find(' ')));
-    for (const std::string option : {"--now tomorrow", "--now 2026-02-30T12:00:00", "--seed many"})
+    for (const std::string option :
+         {"--now tomorrow", "--now 2026-02-30T12:00:00", "--seed many", "--seed -1", "--seed 18446744073709551616"})
         ExpectOneClearLine("\"$BUILD/brimvalo-drive\" " + option, option.substr(0, option.find(' ')));
 }
 
