@@ -28,11 +28,15 @@ TEST(CommandLine, HelpAndVersionNeedNoDisplay) {
     }
 }
 
-TEST(CommandLine, WithoutHomeTheSaveIsInTheHomeFolderOfTheUserDatabase) {
+// A relative HOME would make the save depend on the folder that the game starts in.
+TEST(CommandLine, WithoutAWholeHomeTheSaveIsInTheHomeFolderOfTheUserDatabase) {
     const passwd* user = getpwuid(getuid());
     ASSERT_TRUE(user);
-    const auto help = Process("-u HOME -u XDG_DATA_HOME \"$BUILD/brimvalo\" --help").Finish().output;
-    EXPECT_THAT(help, HasSubstr(fmt::format("({}/.local/share/brimvalo)", user->pw_dir)));
+    for (const char* home : {"-u HOME", "HOME=", "HOME=somewhere", "HOME=./somewhere"}) {
+        SCOPED_TRACE(home);
+        const auto help = Process(fmt::format("-u XDG_DATA_HOME {} \"$BUILD/brimvalo\" --help", home)).Finish().output;
+        EXPECT_THAT(help, HasSubstr(fmt::format("({}/.local/share/brimvalo)", user->pw_dir)));
+    }
 }
 
 TEST(CommandLine, BadOptionsAreNamed) {

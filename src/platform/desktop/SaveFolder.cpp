@@ -22,7 +22,8 @@ namespace {
 constexpr std::size_t LargestSave = 4 << 20;
 
 fs::path HomeFolder() {
-    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    // A relative one would make the save depend on the folder that the game starts in.
+    if (const char* home = std::getenv("HOME"); home && *home == '/') return home;
     passwd entry{};
     passwd* found = nullptr;
     std::vector<char> texts(std::max(sysconf(_SC_GETPW_R_SIZE_MAX), 1L << 14));
