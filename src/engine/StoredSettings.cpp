@@ -17,6 +17,12 @@ int NearestInt(double number) {
         std::clamp<double>(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+// What an unknown key holds is kept as it stands unless it is one of these.
+bool IsIntOrText(const nlohmann::json& value) {
+    return value.is_string() || (value.is_number_integer() && value >= std::numeric_limits<int>::min() &&
+                                 value <= std::numeric_limits<int>::max());
+}
+
 bool IsWhole(const nlohmann::json& value) {
     // What is too large for the parser's integers comes as a float.
     return value.is_number_integer() || (value.is_number_float() && std::trunc(value.get<double>()) == value);
@@ -33,9 +39,12 @@ bool StoredSettings::Parse(std::string_view text) {
     const auto saved = nlohmann::json::parse(text, nullptr, false);
     if (!saved.is_object()) return false;
     std::map<std::string, Value, std::less<>> read;
+    std::map<std::string, std::string, std::less<>> readAsJson;
     for (const auto& [key, value] : saved.items()) {
         const auto kind = kindOf(key);
-        if (IsWhole(value) && kind != Kind::Text)
+        if (!kind && !IsIntOrText(value))
+            readAsJson[key] = value.dump();
+        else if (IsWhole(value) && kind != Kind::Text)
             read[key] = NearestInt(value.get<double>());
         else if (value.is_string() && kind != Kind::WholeNumber)
             read[key] = value.get<std::string>();
@@ -43,6 +52,7 @@ bool StoredSettings::Parse(std::string_view text) {
             return false;
     }
     values = std::move(read);
+    others = std::move(readAsJson);
     return true;
 }
 
@@ -74,6 +84,9 @@ void StoredSettings::Set(std::string_view key, Value value) {
 void StoredSettings::StoreChanges() {
     if (!std::exchange(changed, false)) return;
     nlohmann::json saved;
+    for (const auto& [key, json] : others)
+        saved[key] = nlohmann::json::parse(json, nullptr, false);
+    // Over any of those that the game has set since.
     for (const auto& entry : values)
         std::visit([&](const auto& value) { saved[entry.first] = value; }, entry.second);
     storage.Save(saved.dump(0, ' ', false, nlohmann::json::error_handler_t::replace));

@@ -20,7 +20,8 @@ public:
     // What the game stores under a key, if it knows the key.
     using KindOf = std::optional<Kind> (*)(std::string_view key);
 
-    // A save loads whole or not at all: every value an integer or a text, and of its kind where the key is known.
+    // A save loads whole or not at all: every value of a known key an integer or a text, of the key's kind. An unknown
+    // key may hold any JSON, and what isn't an int or a text there is written back as it was read.
     StoredSettings(Storage& storage, KindOf kindOf);
 
     // Null if the key is absent.
@@ -43,6 +44,7 @@ private:
     Storage& storage;
     const KindOf kindOf;
     std::map<std::string, Value, std::less<>> values;
+    std::map<std::string, std::string, std::less<>> others; // The rest of what unknown keys hold, as JSON.
     bool changed = false;
 };
 

@@ -2,7 +2,7 @@
 
 #include "core/Keys.h"
 #include "core/Progress.h"
-#include "engine/StoredSettings.h"
+#include "core/Wallet.h"
 
 namespace brimvalo {
 namespace {
@@ -85,8 +85,8 @@ void TopPanelManager::SetClosed(bool closed) const {
 }
 
 void TopPanelManager::ShowStocks() const {
-    object.Find("Extra1/E1Count/Text").SetText(Settings().GetInt(keys::Booster(InstantServe)));
-    object.Find("Extra2/E2Count/Text").SetText(Settings().GetInt(keys::Booster(MagicServe)));
+    object.Find("Extra1/E1Count/Text").SetText(Balance(keys::Booster(InstantServe)));
+    object.Find("Extra2/E2Count/Text").SetText(Balance(keys::Booster(MagicServe)));
 }
 
 void TopPanelManager::SetTarget(const JobDesign& job, SceneObject& targetPanel) const {

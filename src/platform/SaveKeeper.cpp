@@ -8,6 +8,9 @@ namespace {
 constexpr const char* Current = "save.json";
 constexpr const char* Previous = "save.previous.json";
 
+const SaveTrouble CantSave{"Can't Save",
+                           "Your progress can't be saved. You can play on, and what was saved before is kept."};
+
 } // namespace
 
 void SaveKeeper::Load(const std::function<bool(std::string_view text)>& accept) {
@@ -44,14 +47,18 @@ std::optional<std::string> SaveKeeper::SetAside(const std::string& name) {
 }
 
 void SaveKeeper::Save(std::string text) {
-    if (mayWrite && shelf.Write(Current, text)) {
+    unsaved = !mayWrite || !shelf.Write(Current, text);
+    if (!unsaved) {
         // If this fails, an older good copy stays.
         shelf.Write(Previous, lastGood.value_or(text));
         lastGood = std::move(text);
     } else if (!std::exchange(reported, true)) {
-        shelf.Report(
-            {"Can't Save", "Your progress can't be saved. You can play on, and what was saved before is kept."});
+        shelf.Report(CantSave);
     }
+}
+
+std::optional<SaveTrouble> SaveKeeper::Unsaved() const {
+    return unsaved ? std::optional(CantSave) : std::nullopt;
 }
 
 } // namespace brimvalo

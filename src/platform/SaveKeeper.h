@@ -26,6 +26,8 @@ public:
 
     void Load(const std::function<bool(std::string_view text)>& accept) override;
     void Save(std::string text) override;
+    // What kept the last text given to `Save` off the shelf, if anything did.
+    std::optional<SaveTrouble> Unsaved() const;
 
 private:
     // The new name, if it could be set aside.
@@ -33,7 +35,7 @@ private:
 
     Shelf& shelf;
     std::optional<std::string> lastGood;
-    bool mayWrite = true, reported = false;
+    bool mayWrite = true, reported = false, unsaved = false;
 };
 
 } // namespace brimvalo

@@ -32,12 +32,14 @@ TEST_F(StartUpTest, NumbersOutOfRangeReadAsTheNearestInteger) {
 }
 
 TEST_F(StartUpTest, KeysThatTheGameDoesNotKnowAreKeptAsTheyAre) {
-    StartAfresh(R"({"FirstLaunch": 1, "COINCOUNT": 4242, "ANOTHER_GAME": "its own", "BOOSTER": 6, "BOOSTER1_": "x"})");
+    // Whatever they hold, of any kind, as it stands.
+    constexpr const char* Unknown = R"("ANOTHER_GAME": "its own", "BOOSTER": 6, "BOOSTER1_": "x", "HALF": 0.5,
+        "FLAG": true, "NOTHING": null, "LIST": [1, "a", {"b": 2.5}], "HUGE": 99999999999, "TINY": -99999999999)";
+    StartAfresh(fmt::format(R"({{"FirstLaunch": 1, "COINCOUNT": 4242, {}}})", Unknown));
     Store("COINCOUNT", 4243);
     Driver().FlushSave();
-    EXPECT_EQ(
-        nlohmann::json::parse(*Driver().memory.saved),
-        R"({"FirstLaunch": 1, "COINCOUNT": 4243, "ANOTHER_GAME": "its own", "BOOSTER": 6, "BOOSTER1_": "x"})"_json);
+    EXPECT_EQ(nlohmann::json::parse(*Driver().memory.saved),
+              nlohmann::json::parse(fmt::format(R"({{"FirstLaunch": 1, "COINCOUNT": 4243, {}}})", Unknown)));
 }
 
 TEST_F(StartUpTest, TheScreensShapeChoosesThePicture) {

@@ -92,6 +92,30 @@ TEST_F(CommandsTest, ABadCommandIsRefusedAndDoesNothing) {
     EXPECT_EQ(Stored("COINCOUNT"), 100);
 }
 
+TEST_F(CommandsTest, WithASaveAnAnswerIsOkOnlyWhileTheChangesAreOnDisk) {
+    const Scratch folder;
+    options.saveFolder = folder.path;
+    EXPECT_EQ(Say("set COINCOUNT 200")["ok"], true);
+    // Unlike the folder's permissions, this stops root as well.
+    std::filesystem::create_directory(folder.path / "save.json.tmp");
+    // Until a store gets through, what the game holds isn't on disk, whatever the command. A refusal did nothing.
+    const std::pair<const char*, const char*> answers[]{
+        {"set COINCOUNT 300", "can't be saved"},
+        {"get COINCOUNT", "can't be saved"},
+        {"set COINCOUNT lots", "an integer or a quoted text"},
+    };
+    for (const auto& [line, error] : answers) {
+        const json answer = Say(line);
+        EXPECT_EQ(answer["ok"], false) << line;
+        EXPECT_THAT(answer.value("error", ""), testing::HasSubstr(error)) << line;
+    }
+    EXPECT_EQ(Say("get COINCOUNT")["value"], 300);
+    std::filesystem::remove(folder.path / "save.json.tmp");
+    EXPECT_EQ(Say("set COINCOUNT 400")["ok"], true);
+    EndGame();
+    EXPECT_THAT(ReadFile(folder.path / "save.json"), testing::Optional(testing::HasSubstr(R"("COINCOUNT": 400)")));
+}
+
 TEST(DriverProgram, AnswersEachLineAndDrawsTheSameGameForTheSameSeed) {
     const Scratch folder;
     const auto shoot = [&](const std::string& name, const std::string& seconds) {

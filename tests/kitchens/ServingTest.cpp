@@ -67,6 +67,15 @@ TEST_F(ServingTest, AnEmptyStockOpensTheShopInstead) {
     EXPECT_EQ(Stored(keys::Booster(MagicServe)), 0);
 }
 
+// Only an edited save holds a debt, and it is no stock at all.
+TEST_F(ServingTest, AStockInDebtShowsAsNone) {
+    Store(keys::Booster(InstantServe), -3);
+    Store(keys::Booster(MagicServe), std::numeric_limits<int>::min());
+    Begin(1);
+    EXPECT_EQ(Text("Extra1/E1Count/Text"), "0");
+    EXPECT_EQ(Text("Extra2/E2Count/Text"), "0");
+}
+
 TEST_F(ServingTest, AnUpgradeLevelOutOfRangeReadsAsTheNearestOne) {
     Store(keys::UpgradeStatus(1, 2), 99);
     Store(keys::UpgradeStatus(1, 3), -4);

@@ -28,18 +28,23 @@ TEST(CommandLine, HelpAndVersionNeedNoDisplay) {
     }
 }
 
-TEST(CommandLine, WithoutHomeTheSaveIsInTheHomeFolderOfTheUserDatabase) {
+// A relative HOME would make the save depend on the folder that the game starts in.
+TEST(CommandLine, WithoutAWholeHomeTheSaveIsInTheHomeFolderOfTheUserDatabase) {
     const passwd* user = getpwuid(getuid());
     ASSERT_TRUE(user);
-    const auto help = Process("-u HOME -u XDG_DATA_HOME \"$BUILD/brimvalo\" --help").Finish().output;
-    EXPECT_THAT(help, HasSubstr(fmt::format("({}/.local/share/brimvalo)", user->pw_dir)));
+    for (const char* home : {"-u HOME", "HOME=", "HOME=somewhere", "HOME=./somewhere"}) {
+        SCOPED_TRACE(home);
+        const auto help = Process(fmt::format("-u XDG_DATA_HOME {} \"$BUILD/brimvalo\" --help", home)).Finish().output;
+        EXPECT_THAT(help, HasSubstr(fmt::format("({}/.local/share/brimvalo)", user->pw_dir)));
+    }
 }
 
 TEST(CommandLine, BadOptionsAreNamed) {
     for (const std::string option :
          {"--wings", "--size", "--size 800", "--size 0x600", "--size 800x600x2", "--save ''", "--offline --online"})
         ExpectOneClearLine("\"$BUILD/brimvalo\" " + option, option.substr(0, option.find(' ')));
-    for (const std::string option : {"--now tomorrow", "--now 2026-02-30T12:00:00", "--seed many"})
+    for (const std::string option :
+         {"--now tomorrow", "--now 2026-02-30T12:00:00", "--seed many", "--seed -1", "--seed 18446744073709551616"})
         ExpectOneClearLine("\"$BUILD/brimvalo-drive\" " + option, option.substr(0, option.find(' ')));
 }
 

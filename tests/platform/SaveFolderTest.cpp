@@ -52,7 +52,7 @@ TEST_F(SaveFolderTest, ADamagedSaveIsSetAsideAndThePreviousCopyTakesOver) {
         R"({"BOOSTER1": 77, "COINCOUNT": 42.5})",
         R"({"UGSTATUS1_2": true})",
         R"({"ACHMT_COUNT3": null})",
-        R"({"FROM_ELSEWHERE": [1]})",
+        R"({"COINCOUNT": [1]})",
     };
     std::vector<std::string> damages{"", "{\"COINCOUNT\": 9", "\xff\x01 garbage", "[1, 2]"};
     damages.insert(damages.end(), std::begin(wrongShapes), std::end(wrongShapes));
@@ -109,8 +109,8 @@ TEST_F(SaveFolderTest, WithBothCopiesDamagedANewGameBeginsAndNeitherIsLost) {
     Overwrite("save.previous.json", "two");
     EXPECT_EQ(Stored("LIFECOUNT"), 5);
     Driver().FlushSave();
-    EXPECT_THAT(folder.Files(), ElementsAre("save.json", "save.json.damaged-1", "save.lock", "save.previous.json",
-                                            "save.previous.json.damaged-1"));
+    EXPECT_THAT(folder.Files(),
+                ElementsAre("save.json", "save.json.damaged-1", "save.previous.json", "save.previous.json.damaged-1"));
     EXPECT_EQ(Contents("save.previous.json.damaged-1"), "two");
 }
 

@@ -167,7 +167,11 @@ std::string Answer(Harness& harness, std::string_view line) {
     } catch (const Refusal& refusal) {
         answer = {{"ok", false}, {"error", refusal.what()}};
     }
-    harness.FlushSave();
+    // A refused command has changed nothing, so its own error says more.
+    if (const auto unsaved = harness.FlushSave(); unsaved && answer["ok"] == true) {
+        answer["ok"] = false;
+        answer["error"] = unsaved->text;
+    }
 
     answer["scene"] = harness.game->scenes.Current().name;
     answer["timeScale"] = harness.game->clock.timeScale;

@@ -129,9 +129,9 @@ void Harness::Open(const std::string& scene, int restaurant, int level, int job)
     Step();
 }
 
-void Harness::FlushSave() {
+std::optional<SaveTrouble> Harness::FlushSave() {
     game->settings.StoreChanges();
-    if (folder) folder->Flush();
+    return folder ? folder->Flush() : std::nullopt;
 }
 
 std::optional<std::string> Harness::Shot(const std::string& pngFile) {

@@ -37,7 +37,8 @@ public:
     // Can be replaced, to time or to watch every frame.
     std::function<void(Game&)> runFrame = &Game::Step;
 
-    // Set if another running game holds the save folder: this one then neither reads nor writes there.
+    // Set if another running game holds the save folder, or it can't be held: this one then neither reads nor writes
+    // there.
     std::optional<std::string> Trouble() const;
 
     // Starts the game and runs its first frame. A game that is running ends first; its save and the clock stay.
@@ -60,8 +61,8 @@ public:
     // one.
     void Open(const std::string& scene, int restaurant = 0, int level = 0, int job = 0);
 
-    // Returns when all that has changed is in the save.
-    void FlushSave();
+    // Returns when all that has changed is in the save, or with what kept it out.
+    std::optional<SaveTrouble> FlushSave();
     // What went wrong, if anything did.
     std::optional<std::string> Shot(const std::string& pngFile);
 

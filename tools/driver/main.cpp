@@ -5,6 +5,8 @@
 #include "platform/desktop/CommandLine.h"
 #include "platform/desktop/Log.h"
 
+#include <charconv>
+
 int main(int argc, char** argv) {
     using namespace brimvalo;
 
@@ -14,8 +16,16 @@ int main(int argc, char** argv) {
     const auto localTime = [](const std::string& text) {
         return ParseLocalTime(text) ? std::optional(text) : std::nullopt;
     };
+    const auto seed = [](const std::string& text) {
+        std::uint64_t value = 0;
+        const char* end = text.data() + text.size();
+        // Unlike the option's own parsing, this takes neither a sign nor a number too large.
+        const auto [stop, error] = std::from_chars(text.data(), end, value);
+        return error == std::errc() && stop == end ? std::optional(value) : std::nullopt;
+    };
     line.AddParsed("--size", options.size, WindowSize::Parse, WindowSize::Form, "The window's size (1920x1080)");
-    line.add_option("--seed", options.seed, "The same seed and commands give the same game (1)");
+    line.AddParsed("--seed", options.seed, seed, "N, from 0 to 18446744073709551615",
+                   "The same seed and commands give the same game (1)");
     line.AddFolder("--save", options.saveFolder, "Where to store; without it nothing is stored");
     line.AddParsed("--now", options.now, localTime, "YYYY-MM-DDThh:mm:ss", "The local clock (" + options.now + ")");
     line.add_flag_callback("--offline", [&] { options.online = false; }, "There is no network");

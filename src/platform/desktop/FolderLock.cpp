@@ -8,12 +8,13 @@
 
 namespace brimvalo {
 
-// The lock file stays: taking it away while another process waits for it would let two in.
+// Unlike a lock on a file in the folder, this one no deleted, planted or unwritable file can undo. A lock of flock
+// stays until its own descriptor closes, whatever else of the folder the process opens and closes meanwhile.
 FolderLock::FolderLock(const std::filesystem::path& folder) {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
-    id = open((folder / "save.lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
-    heldElsewhere = id >= 0 && flock(id, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    id = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (id < 0 || flock(id, LOCK_EX | LOCK_NB) != 0) error = errno;
 }
 
 FolderLock::~FolderLock() {

@@ -6,7 +6,9 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -20,7 +22,8 @@ namespace {
 constexpr std::size_t LargestSave = 4 << 20;
 
 fs::path HomeFolder() {
-    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    // A relative one would make the save depend on the folder that the game starts in.
+    if (const char* home = std::getenv("HOME"); home && *home == '/') return home;
     passwd entry{};
     passwd* found = nullptr;
     std::vector<char> texts(std::max(sysconf(_SC_GETPW_R_SIZE_MAX), 1L << 14));
@@ -41,8 +44,10 @@ fs::path SaveFolder::DefaultPlace() {
 }
 
 std::optional<std::string> SaveFolder::Trouble() const {
-    if (!folderLock.IsHeldElsewhere()) return std::nullopt;
-    return "Brimvalo is running already, on the save in " + folder.string() + ".";
+    const int error = folderLock.Error();
+    if (error == 0) return std::nullopt;
+    if (error == EWOULDBLOCK) return "Brimvalo is running already, on the save in " + folder.string() + ".";
+    return "Brimvalo can't hold the save in " + folder.string() + ": " + std::strerror(error) + ".";
 }
 
 void SaveFolder::Load(const std::function<bool(std::string_view text)>& accept) {
@@ -57,9 +62,10 @@ void SaveFolder::Save(std::string text) {
     changed.notify_all();
 }
 
-void SaveFolder::Flush() {
+std::optional<SaveTrouble> SaveFolder::Flush() {
     std::unique_lock lock(mutex);
     changed.wait(lock, [this] { return !waiting && !writing; });
+    return keeper.Unsaved();
 }
 
 void SaveFolder::WriteUntil(const std::stop_token& stop) {

@@ -11,7 +11,8 @@
 namespace brimvalo {
 
 // The saved game in a folder, written by a thread of its own so that no frame waits for the disk. One running game
-// holds a folder: a second one on it neither reads nor writes there, and should not run.
+// holds a folder: a second one on it, or one on a folder that can't be held, neither reads nor writes there, and should
+// not run.
 class SaveFolder : public Storage, private Shelf {
 public:
     explicit SaveFolder(std::filesystem::path folder);
@@ -20,14 +21,14 @@ public:
     // In the user's data folder.
     static std::filesystem::path DefaultPlace();
 
-    // Set if another running game holds the folder.
+    // Set if another running game holds the folder, or it can't be held.
     std::optional<std::string> Trouble() const;
 
     void Load(const std::function<bool(std::string_view text)>& accept) override;
     void Save(std::string text) override;
     std::vector<SaveTrouble> TakeTroubles() override;
-    // Returns when the last text is on disk, or has failed to get there.
-    void Flush();
+    // Returns when the last text is on disk, or with what kept it off.
+    std::optional<SaveTrouble> Flush();
 
 private:
     bool Has(const std::string& name) override;
