@@ -11,7 +11,7 @@ namespace {
 
 // From the side of the picture to the middle of its buttons. The widest screens have rounded corners and notches.
 float Margin() {
-    return GlobalManager::ByAspect(84.f, 76.f, 110.f);
+    return GlobalManager::ByAspect(84.f, 84.f, 110.f);
 }
 
 SceneObject& AddTitle(SceneObject& root) {
