@@ -19,6 +19,18 @@ TEST_F(AchievementsTest, EveryEntryStatesItsGoalAndSharedEventsRise) {
         EXPECT_LT(list[earlier - 1].Value, list[later - 1].Value) << later;
 }
 
+// At the reading size, and far enough from the coins beside it that the two don't read as one.
+TEST_F(AchievementsTest, EveryDescriptionKeepsClearOfItsReward) {
+    Visit("Achievements");
+    const float unitsPerPixel = Screen().canvasSize.x / Screen().Picture().Size().x;
+    for (const Achievement& entry : LoadAchievements()) {
+        const std::string row = fmt::format("Achmt_{}/", entry.number);
+        EXPECT_GE(Object(row + "Desc").label->layout.size, 22) << entry.Description;
+        EXPECT_GE((Pixels(row + "UI_Coin").min.x - Pixels(row + "Desc").max.x) * unitsPerPixel, 16)
+            << entry.Description;
+    }
+}
+
 TEST_F(AchievementsTest, AReachedGoalIsBadgedScrolledToAndClaimedForGood) {
     Store("ACHMT_COUNT1", 24);
     Visit("MainScreen");

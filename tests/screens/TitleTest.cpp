@@ -96,6 +96,7 @@ TEST_F(TitleTest, SideButtonsShareLinkPromoteAndRank) {
     Store("STAR_COUNT_1", 2);
     Store("STAR_COUNT_150", 50);
     Visit("MainScreen");
+    EXPECT_EQ(Text("PromoBtn/NewTag/_"), "NEW"); // A text, so that the reading rule judges it.
     Tap("OnButtonClick_2");
     Tap("OnButtonClick_4");
     Press("PromoBtn");

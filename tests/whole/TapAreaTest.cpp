@@ -18,6 +18,8 @@ constexpr float FingerUnits = 80;
 constexpr float ReadableUnits = 22;
 // What turning units into window pixels and back may lose.
 constexpr float RoundingUnits = 0.05f;
+// How far a text keeps inside the picture's edge, clear of a phone's rounded corners.
+constexpr float EdgeUnits = 12;
 
 struct AspectClass {
     const char* name;
@@ -35,6 +37,7 @@ struct Place {
     float wait = 0.4f;                               // After the scene's fade.
     std::vector<std::string> taps;                   // Then, each followed by a second.
     int pans = 0;                                    // Then the map or list dragged leftwards by most of a picture.
+    bool wholeNames = false;                         // Its map shows every name whole at first view.
     bool playsOn = false;                            // Then judged again at each of the guide's steps.
 };
 
@@ -123,15 +126,30 @@ std::vector<Target> TapTargets() {
     return all;
 }
 
-// The texts below those roots that the picture shows, with their height of an em in window pixels.
-std::vector<std::pair<std::string, float>> ShownTexts(const std::vector<SceneObject*>& roots) {
-    std::vector<std::pair<std::string, float>> texts;
+// The texts below those roots that the picture shows.
+std::vector<const SceneObject*> ShownTexts(const std::vector<SceneObject*>& roots) {
+    std::vector<const SceneObject*> texts;
     for (SceneObject* root : roots)
         for (const SceneObject* object : ObjectsFrom(*root))
             if (object->IsShown() && object->label && !object->label->layout.letters.empty() &&
                 !PixelsOf(*object).Overlap(Screen().Picture()).IsEmpty())
-                texts.emplace_back(object->Path(), object->label->layout.size * object->ToPixels().up.Length());
+                texts.push_back(object);
     return texts;
+}
+
+// A list or a map brings what it holds in past the edge.
+bool Moves(const SceneObject& object) {
+    for (const SceneObject* at = object.parent; at; at = at->parent)
+        if (at->cropsChildren || at->Get<ScrollView>() || at->Get<MapCamera>()) return true;
+    return false;
+}
+
+// Whole and clear of the edge, or the player reads half a word.
+bool KeepsInside(const SceneObject& text, float unitsPerPixel) {
+    const Rect picture = Screen().Picture(), pixels = PixelsOf(text);
+    const float edge = EdgeUnits / unitsPerPixel - RoundingUnits;
+    return pixels.min.x >= picture.min.x + edge && pixels.min.y >= picture.min.y + edge &&
+           pixels.max.x <= picture.max.x - edge && pixels.max.y <= picture.max.y - edge;
 }
 
 // The roots of the pop-ups that the scenes hold: each has a backdrop, at rest or open.
@@ -188,9 +206,13 @@ protected:
             for (const auto& scene : Scenes().Loaded())
                 texts.insert(texts.end(), {&scene->world, &scene->canvas});
         }
-        for (const auto& [path, em] : ShownTexts(texts))
-            if (em * unitsPerPixel < ReadableUnits - RoundingUnits)
-                offenders.push_back(fmt::format("{}{}: text of {:.1f} units", showing, path, em * unitsPerPixel));
+        for (const SceneObject* text : ShownTexts(texts)) {
+            if (const float em = text->label->layout.size * text->ToPixels().up.Length() * unitsPerPixel;
+                em < ReadableUnits - RoundingUnits)
+                offenders.push_back(fmt::format("{}{}: text of {:.1f} units", showing, text->Path(), em));
+            if ((!Moves(*text) || GetParam().wholeNames) && !KeepsInside(*text, unitsPerPixel))
+                offenders.push_back(fmt::format("{}{}: text at the picture's edge", showing, text->Path()));
+        }
     }
 
     // Areas that only touch share no more than a rounding. What the player moves may pass under what stays put, which
@@ -264,7 +286,7 @@ std::vector<Place> Places() {
         {.name = "Entry", .scene = "EntryScene", .wait = 0},
         {.name = "Tutorial", .scene = "Tutorial", .restaurant = 1, .level = 1, .job = 1, .wait = 6, .playsOn = true},
         {.name = "Title", .scene = "MainScreen"},
-        {.name = "Map", .scene = "MainLevelScreen"},
+        {.name = "Map", .scene = "MainLevelScreen", .wholeNames = true},
         {.name = "MapFarEnd", .scene = "MainLevelScreen", .pans = 4},
         {.name = "DailyReward", .scene = "DailyReward"},
         {.name = "Achievements", .scene = "Achievements"},

@@ -48,7 +48,8 @@ void AddRow(SceneObject& list, int number) {
     row.Add({.name = "Trophy", .at = {-338, -19}, .scale = 0.52f, .sprite = "Achmt_Trophy"})
         .Animate({.states = {{"Idle", clips::Still()}, {"Won", clips::Hop().Then(clips::Wobble(12))}}});
     row.Add({.name = "Title", .at = {-308, 27}, .text = "", .style = RowText(400, 1, 29, Rgb(0xc8440a))});
-    row.Add({.name = "Desc", .at = {-308, -14}, .text = "", .style = RowText(420, 2, 22)});
+    // Ends well short of the rewards' column, so that the two don't read as one.
+    row.Add({.name = "Desc", .at = {-308, -14}, .text = "", .style = RowText(412, 2, 22)});
 
     const auto addReward = [&row](const char* name, const char* icon, float y) {
         row.Add({.at = {136, y}, .sprite = icon, .fit = 32});

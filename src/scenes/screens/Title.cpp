@@ -11,7 +11,7 @@ namespace {
 
 // From the side of the picture to the middle of its buttons. The widest screens have rounded corners and notches.
 float Margin() {
-    return GlobalManager::ByAspect(76.f, 76.f, 110.f);
+    return GlobalManager::ByAspect(84.f, 84.f, 110.f);
 }
 
 SceneObject& AddTitle(SceneObject& root) {
@@ -83,6 +83,9 @@ SceneObject& AddPromoButton(SceneObject& root) {
                                     .tapArea = Box(90, 96),
                                     .loop = clips::Wobble(6, 0.7f).After(1).Every(5)});
     button.Attach<Button>(Calls(root, &MainScreen::OnButtonClick, MainScreen::Promotion));
+    // Set in the game's font rather than drawn into each app's picture, so that it reads like every other text.
+    button.Add({.name = "NewTag", .at = {0, -40}, .sprite = "Title_NewTag"})
+        .Add({.text = "NEW", .style = {.size = 24}});
     return button;
 }
 
