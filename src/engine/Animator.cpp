@@ -33,6 +33,11 @@ bool Animator::SetBool(std::string_view name, bool value) {
     return state == State() || Play(state);
 }
 
+bool Animator::IsEntering() const {
+    const Animation::State& state = animation.states[current];
+    return state.entry && time < state.clip.seconds;
+}
+
 Pose Animator::CurrentPose() const {
     return animation.states[current].clip.At(static_cast<float>(time));
 }

@@ -14,6 +14,9 @@ struct Animation {
         std::string name;
         Clip clip;
         std::string then; // The state that follows when the clip ends; none to hold its last pose.
+        // It brings its object in, which isn't yet drawn where it will stand: nothing in it takes a press until the
+        // clip ends.
+        bool entry = false;
     };
     struct Trigger {
         std::string name, state;
@@ -40,6 +43,7 @@ public:
     bool SetBool(std::string_view name, bool value);
 
     const std::string& State() const { return animation.states[current].name; }
+    bool IsEntering() const;
     Pose CurrentPose() const;
 
     void Reset();

@@ -51,6 +51,9 @@ void ControlRouter::Press() {
     pressedAt = last = Input().Position();
     SceneObject* hit = ControlAt(pressedAt);
     Input().overControl = hit != nullptr;
+    // A button that is still coming in isn't where the finger saw anything: the press goes nowhere, neither to it nor
+    // to what lies below.
+    if (hit && hit->IsComingIn()) hit = nullptr;
     button = hit && hit->Get<Button>() ? Handle(*hit) : Handle();
     scroller = ScrollerAround(hit);
     scrolling = false;

@@ -109,6 +109,10 @@ bool SceneObject::Covers(Vec2 pixel) const {
     return toPixels.Determinant() != 0 && tapArea.Contains(toPixels.Undo(pixel));
 }
 
+bool SceneObject::IsComingIn() const {
+    return (animator && animator->IsEntering()) || (parent && parent->IsComingIn());
+}
+
 void SceneObject::SetSprite(std::string_view spriteName) {
     sprite = SheetLibrary::instance->Find(spriteName);
 }

@@ -112,6 +112,8 @@ public:
     void SetTrigger(std::string_view trigger);
     void SetBool(std::string_view boolean, bool value);
     bool IsInState(std::string_view state) const { return animator && animator->State() == state; }
+    // It or what holds it plays an entry state that hasn't ended.
+    bool IsComingIn() const;
 
     std::unique_ptr<ParticleEffect> particles;
     SceneObject& Emit(ParticleStyle style);

@@ -53,6 +53,37 @@ TEST_F(ControlsTest, OnlyAFirstFingerThatStaysOnAFreeButtonClicks) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ControlsTest, APressOnWhatIsStillComingInGoesNowhere) {
+    const struct {
+        bool holderMoves;
+        std::string state;
+        bool swallowed;
+    } cases[] = {{false, "In", true}, {true, "In", true}, {false, "Out", false}};
+    const Animation moves{.states = {{"Idle", clips::Still()},
+                                     {.name = "In", .clip = clips::PopIn(0.5f), .entry = true},
+                                     {"Out", clips::PopOut(0.5f)}}};
+    for (const auto& [holderMoves, state, swallowed] : cases) {
+        SCOPED_TRACE(testing::Message() << state << (holderMoves ? " on the holder" : " on the button"));
+        clicks = 0;
+        SceneObject& holder = AddToCanvas({.realTime = true}).Animate(moves);
+        SceneObject& button = AddCounter(holder.Add({.tapArea = Box(100, 100)}).Animate(moves));
+        (holderMoves ? holder : button).Play(state);
+        Driver().Tap(Middle);
+        EXPECT_EQ(clicks, swallowed ? 0 : 1);
+        EXPECT_TRUE(Driver().game->input.overControl); // So that nothing below takes it either.
+
+        (holderMoves ? holder : button).Play(state);
+        Send(Down, Middle);
+        Wait(0.6f);
+        Send(Up, Middle);
+        Driver().Step(2);
+        EXPECT_EQ(clicks, swallowed ? 0 : 2);
+        Driver().Tap(Middle);
+        EXPECT_EQ(clicks, swallowed ? 1 : 3);
+        holder.parent->Remove();
+    }
+}
+
 TEST_F(ControlsTest, AListIsFlungWithoutClickingAndComesToRestWithinItsEnds) {
     SceneObject& view = AddToCanvas({.tapArea = Box(400, 200)});
     SceneObject& content = view.Add({});

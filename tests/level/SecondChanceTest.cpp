@@ -57,6 +57,20 @@ TEST_F(SecondChanceTest, DiamondsBuyThirtySeconds) {
     EXPECT_NEAR(WaitUntil([&] { return Paused(); }), 30, 0.04f);
 }
 
+// At 1920 by 1080 the diamond button lies over the first plate, and its tap area is there before it is drawn.
+TEST_F(SecondChanceTest, ATapMeantForThePlatesAsTheOfferOpensBuysNothing) {
+    Store("DIAMONDCOUNT", 10);
+    Play(7, 3);
+    ASSERT_EQ(WaitForOffer(), "Customer Left");
+    ASSERT_TRUE(Pixels("CLDiamondBtn").Contains(Pixels("Plates_0").Centre()));
+    Tap("Plates_0");
+    EXPECT_EQ(Stored("DIAMONDCOUNT"), 10);
+    EXPECT_TRUE(Shown("CustLeft"));
+    Tap("CLDiamondBtn");
+    EXPECT_EQ(Stored("DIAMONDCOUNT"), 0);
+    EXPECT_FALSE(Shown("CustLeft"));
+}
+
 TEST_F(SecondChanceTest, ABrokenRuleOnATimedJobLeavesThirtySeconds) {
     Play(9, 3);
     Wait(1);

@@ -40,9 +40,13 @@ float GameTest::WaitUntil(const std::function<bool()>& condition, float limit) {
 }
 
 void GameTest::Tap(std::string_view name) {
-    const SceneObject& object = Object(name);
+    SceneObject& object = Object(name);
     if (!object.IsShown()) throw std::runtime_error("can't tap what isn't shown: " + object.Path());
-    Driver().Tap(PixelsOf(object).Centre());
+    // As a player would, who taps what is drawn: a press on what is still coming in goes nowhere.
+    const Handle held(object);
+    WaitUntil([&] { return !held || !held->IsComingIn(); }, 1);
+    if (!held) throw std::runtime_error(fmt::format("{} went while it came in", name));
+    Driver().Tap(PixelsOf(*held).Centre());
 }
 
 SceneObject& GameTest::Object(std::string_view name) {

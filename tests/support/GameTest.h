@@ -29,7 +29,7 @@ protected:
     void Wait(float seconds) { Driver().Wait(seconds); }
     // Steps until it holds, and returns the seconds that took. Fails the test when the limit has passed.
     float WaitUntil(const std::function<bool()>& condition, float limit = 120);
-    // Takes two frames. Whatever lies on top of the object's middle gets the tap.
+    // Once the object has come in, takes two frames. Whatever lies on top of its middle gets the tap.
     void Tap(std::string_view name);
 
     std::string SceneName() { return Driver().game->scenes.Current().name; }

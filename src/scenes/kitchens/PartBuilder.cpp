@@ -38,8 +38,8 @@ void PartBuilder::Add(SceneObject& parent, const Part& part, int layer, int inde
 
     if (part.ring) ringPlaces[&object] = *part.ring;
     if (part.loop) clips[&object].loop = part.loop->From(LoopLeadSeconds * static_cast<float>(index));
-    for (const auto& [state, clip, then] : part.states)
-        clips[&object].states.push_back({ForStation(state, index), clip, ForStation(then, index)});
+    for (const Animation::State& state : part.states)
+        clips[&object].states.push_back({ForStation(state.name, index), state.clip, ForStation(state.then, index)});
 
     AddAll(object, part.parts, layer, index);
 }

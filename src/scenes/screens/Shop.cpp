@@ -92,7 +92,8 @@ void BuildShopScreen(Scene& scene) {
     scene.Use("Shop");
     AddMessageBox(scene);
     SceneObject& shop = scene.canvas.Add({.name = "ShopScreen", .layer = layers::Shop, .realTime = true});
-    SceneObject& canvas = shop.Add({.name = "ShopCanvas", .loop = clips::FadeIn(0.15f)});
+    SceneObject& canvas = shop.Add({.name = "ShopCanvas"});
+    canvas.Animate({.states = {{.name = "Idle", .clip = clips::FadeIn(0.15f), .entry = true}}});
     AddStall(canvas);
 
     SceneObject& view = canvas.Add({.name = "scrollView", .tapArea = Box(Screen().canvasSize.x, 620)});

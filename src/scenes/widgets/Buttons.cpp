@@ -21,8 +21,9 @@ Animation EntryStates() {
     Animation entry{.states = {{"Idle", clips::Still()}}};
     const auto add = [&entry](const char* pattern, int count, float first, float step) {
         for (int number = 1; number <= count; ++number)
-            entry.states.push_back({fmt::format(fmt::runtime(pattern), number),
-                                    clips::PopIn().After(first + step * static_cast<float>(number - 1))});
+            entry.states.push_back({.name = fmt::format(fmt::runtime(pattern), number),
+                                    .clip = clips::PopIn().After(first + step * static_cast<float>(number - 1)),
+                                    .entry = true});
     };
     add("UI_PBtnS{}In", 3, 0.2f, 0.03f);
     add("UI_PClose{}In", 3, 0.25f, 0.03f);

@@ -26,7 +26,7 @@ SceneObject& AddCloseButton(SceneObject& parent, const std::string& name, Vec2 a
 SettingToggles AddSettingToggles(SceneObject& parent, Vec2 at);
 
 // For what pops in shortly after its pop-up: "UI_PBtnS1In" to "UI_PBtnS3In", "UI_PClose1In" to "UI_PClose3In" and
-// "SettingTgl1" to "SettingTgl5".
+// "SettingTgl1" to "SettingTgl5". What plays one takes no press until it is in.
 Animation EntryStates();
 
 } // namespace brimvalo

@@ -28,11 +28,14 @@ Popup AddBarePopup(SceneObject& parent, const PopupSpec& spec) {
     SceneObject& root = parent.Add({.name = spec.name, .layer = spec.layer, .realTime = true, .active = false});
     SceneObject& backdrop = AddBackdrop(root, spec.backdrop);
     const Clip open = clips::PopIn(0.35f), close = clips::PopOut(0.35f);
+    const auto opening = [&open](const char* name) {
+        return Animation::State{.name = name, .clip = open, .entry = true};
+    };
     SceneObject& panel = root.Add({.name = spec.panel});
     panel.Animate({.states = {{"Idle", clips::Still()},
-                              {"UI_Popup", open},
-                              {"UI_PopupOpen", open},
-                              {"MsgPopOpen", open},
+                              opening("UI_Popup"),
+                              opening("UI_PopupOpen"),
+                              opening("MsgPopOpen"),
                               {"UI_PopupClose", close},
                               {"MsgPopClose", close}}});
     return {&root, &backdrop, &panel};
