@@ -3,7 +3,7 @@
 
 build_packages=(g++ cmake ninja-build pkg-config nlohmann-json3-dev libfmt-dev libcli11-dev)
 art_packages=(librsvg2-dev libcairo2-dev libstb-dev libpango1.0-dev libwebp-dev fonts-league-spartan)
-desktop_packages=(libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libgl1-mesa-dri libegl1 xdg-utils)
+desktop_packages=(libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libasound2-dev libgl1-mesa-dri libegl1 xdg-utils)
 play_packages=("${build_packages[@]}" "${art_packages[@]}" "${desktop_packages[@]}")
 web_packages=(clang-19 lld-19 llvm-19 wasi-libc libc++-19-dev-wasm32 libclang-rt-19-dev-wasm32 python3)
 bench_packages=(libbenchmark-dev xvfb xauth)
