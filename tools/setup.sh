@@ -41,7 +41,7 @@ configure() {
 
 # Fills build-web/site with the static files of the web version. The release build must have baked the assets.
 build_site() {
-    configure web "$@"
+    configure web
     cmake --build --preset web
     rm -rf build-web/site
     cmake --install build-web >/dev/null
