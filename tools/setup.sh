@@ -21,6 +21,8 @@ install_missing() {
     fi
     local package missing=() as_root=()
     for package in "$@"; do
+        # The lists share a few packages, such as the virtual display.
+        [[ " ${missing[*]} " != *" $package "* ]] || continue
         dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
