@@ -3,7 +3,7 @@
 
 build_packages=(g++ cmake ninja-build pkg-config nlohmann-json3-dev libfmt-dev libcli11-dev)
 art_packages=(librsvg2-dev libcairo2-dev libstb-dev libpango1.0-dev libwebp-dev fonts-league-spartan)
-desktop_packages=(libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libgl1-mesa-dri libegl1 xdg-utils)
+desktop_packages=(libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libasound2-dev libgl1-mesa-dri libegl1 xdg-utils)
 play_packages=("${build_packages[@]}" "${art_packages[@]}" "${desktop_packages[@]}")
 web_packages=(clang-19 lld-19 llvm-19 wasi-libc libc++-19-dev-wasm32 libclang-rt-19-dev-wasm32 python3)
 bench_packages=(libbenchmark-dev xvfb xauth)
@@ -21,6 +21,8 @@ install_missing() {
     fi
     local package missing=() as_root=()
     for package in "$@"; do
+        # The lists share a few packages, such as the virtual display.
+        [[ " ${missing[*]} " != *" $package "* ]] || continue
         dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
@@ -41,7 +43,7 @@ configure() {
 
 # Fills build-web/site with the static files of the web version. The release build must have baked the assets.
 build_site() {
-    configure web "$@"
+    configure web
     cmake --build --preset web
     rm -rf build-web/site
     cmake --install build-web >/dev/null

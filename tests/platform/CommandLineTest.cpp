@@ -56,6 +56,19 @@ TEST(CommandLine, WithoutADisplayTheGameSaysSo) {
                        "no display");
 }
 
+// A card that no machine has, so that the sound library's own complaints come as they do without one.
+TEST(CommandLine, WithoutASoundCardTheGameSaysOnlyThatItPlaysSilently) {
+    const Scratch save;
+    Process game("-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=alsa ALSA_CARD=31 "
+                 "\"$BUILD/brimvalo\" --size 320x240 --save " +
+                 save.path.string());
+    // It opens the sound device before the first frame, which stores.
+    ASSERT_TRUE(AppearsSoon(save.path / "save.json"));
+    const std::string errors = game.Kill().errors;
+    EXPECT_THAT(errors, HasSubstr("there is no sound device, so the game plays silently"));
+    EXPECT_THAT(errors, testing::Not(HasSubstr("ALSA"))) << errors;
+}
+
 TEST(CommandLine, MissingAssetsAreNamed) {
     const Scratch folder;
     const fs::path build = fs::read_symlink("/proc/self/exe").parent_path(), copy = folder.path / "brimvalo";

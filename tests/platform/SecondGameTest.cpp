@@ -8,7 +8,6 @@
 #include <sys/stat.h>
 
 #include <fstream>
-#include <thread>
 
 namespace brimvalo {
 namespace {
@@ -26,10 +25,7 @@ struct FirstGame {
     explicit FirstGame(const fs::path& folder)
         : folder(folder), process(fmt::format("{} {} --save '{}'", Headless, Game, folder.string())) {
         // It holds the folder before it stores anything. Trying the lock here could keep the first game out instead.
-        for (int tries = 0; !fs::exists(folder / "save.json"); ++tries) {
-            if (tries == 6000) throw std::runtime_error("the first game never stored");
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+        if (!AppearsSoon(folder / "save.json")) throw std::runtime_error("the first game never stored");
     }
 
     // Whatever a second one tried, neither copy of the save holds it.

@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <thread>
 #include <utility>
 
 namespace brimvalo {
@@ -36,6 +37,14 @@ Process::Outcome Process::Finish() {
 Process::Outcome Process::Kill() {
     kill(id, SIGKILL);
     return Finish();
+}
+
+bool AppearsSoon(const std::filesystem::path& file) {
+    for (int tries = 0; !std::filesystem::exists(file); ++tries) {
+        if (tries == 6000) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
 }
 
 } // namespace brimvalo

@@ -26,4 +26,7 @@ private:
     pid_t id = 0;
 };
 
+// Whether a program that runs on makes the file within a minute.
+bool AppearsSoon(const std::filesystem::path& file);
+
 } // namespace brimvalo

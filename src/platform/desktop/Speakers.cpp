@@ -3,6 +3,7 @@
 #include "platform/desktop/Log.h"
 
 #include <SDL_timer.h>
+#include <alsa/error.h>
 
 #include <cmath>
 
@@ -11,9 +12,15 @@ namespace {
 
 constexpr int EveryChannel = -1, AnyChannel = -1, Forever = -1;
 
+void Unheard(const char*, int, const char*, int, const char*, ...) {}
+
 bool OpenDevice() {
     constexpr int Rate = 44100, Stereo = 2, BufferSamples = 1024, EffectsAtOnce = 48;
-    if (Mix_OpenAudio(Rate, AUDIO_F32SYS, Stereo, BufferSamples) != 0) {
+    // Without a card, ALSA writes line after line of its search for one; our own line says what matters.
+    snd_lib_error_set_handler(Unheard);
+    const bool opened = Mix_OpenAudio(Rate, AUDIO_F32SYS, Stereo, BufferSamples) == 0;
+    snd_lib_error_set_handler(nullptr);
+    if (!opened) {
         WriteToLog("there is no sound device, so the game plays silently");
         return false;
     }
