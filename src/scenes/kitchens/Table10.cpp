@@ -40,7 +40,7 @@ constexpr float TraysY = -259, BatterY = -187;
 // A baking plate shrinks to fit its cell; its tap area is counted before that.
 constexpr float BakingPlateScale = 0.8f;
 // What the stand and the tree hold, nearly as large as on a plate. They lean out of their cells, to stand apart.
-constexpr float GoodsScale = 0.7f, LeanOut = 2.25f;
+constexpr float GoodsScale = 0.7f, LeanOut = 4;
 
 // The trays stand too close for their drawings to decide where they are tapped.
 Part TrayAt(std::string name, float x, float y = TraysY, float row = TraysRow) {
@@ -132,7 +132,7 @@ Part SweetPlates(std::string name, std::string sprite, float outerX, float inner
 // Three cupcakes on the lower tier, the middle one in front, and two on the upper.
 Part CupcakeStand(float x) {
     const Vec2 at{x - LeanOut, -100};
-    constexpr std::array<Vec2, 5> places{Vec2{-17, 31}, {17, 31}, {-31, -8}, {0, -10}, {31, -8}};
+    constexpr std::array<Vec2, 5> places{Vec2{-17, 31}, {17, 31}, {-30, -8}, {0, -10}, {30, -8}};
     Part cakes{.name = "CpCake"};
     for (const int n : {1, 2, 3, 5, 4}) {
         const Clip hop = Hop(6).Then(Squash()).After(0.3f * float(n)).Every(3.5f);
@@ -148,7 +148,7 @@ Part CupcakeStand(float x) {
 Part AppleTree(float x) {
     const Vec2 at{x + LeanOut, -100};
     Part apples{.name = "AplCnd"};
-    for (int n = 0; const Vec2 hook : {Vec2{-32, 36}, {32, 36}, {-24, 2}, {0, 36}, {24, 2}}) {
+    for (int n = 0; const Vec2 hook : {Vec2{-30, 36}, {30, 36}, {-23, 2}, {0, 36}, {23, 2}}) {
         const Part apple{.name = fmt::format("AC_{}", ++n),
                          .at = hook,
                          .parts = {{.sprite = "T10_AppleCandy", .at = {-1, -23}, .scale = GoodsScale}}};
