@@ -1,5 +1,8 @@
 #include "kitchens/KitchenTest.h"
 
+#include "driver/Autoplayer.h"
+#include "kitchens/Kitchen.h"
+
 // What single status-driven kitchens show that the others don't.
 namespace brimvalo {
 namespace {
@@ -61,6 +64,36 @@ TEST_F(StatusLooksTest, TheBaguetteOvenIsLitUntilItsBreadIsGone) {
     EXPECT_TRUE(Shown("FryPan_2_0/OvenLght"));
     Taps("FryPan_2_0");
     EXPECT_FALSE(Shown("FryPan_2_0/OvenLght"));
+}
+
+// The sweets mansion's centrepiece: the cupcakes on its stand and the apples on its tree show nearly as large as on a
+// plate, and a tap on any of them reaches what holds it.
+TEST_F(StatusLooksTest, TheStandAndTheTreeShowTheirSweetsNearlyAsLargeAsAPlateAndTakeATapOnAnyOfThem) {
+    constexpr float AsLargeAsOnAPlate = 0.75f, Rounding = 0.5f;
+    UpgradeAll(10, MaxUpgradeLevel);
+    Begin(10, 15);
+    for (const auto& [holder, sweet, plated] : {std::tuple{"CupCakeHolder", "CC_", "Plates_3_0/CpCk_Food_1"},
+                                                {"AppleCandyHolder", "AC_", "Plates_4_0/T10_AplCnd_Food_1"}}) {
+        const Rect area = Pixels(holder);
+        const Vec2 onPlate = Pixels(plated).Size();
+        for (int n = 1; n <= 5; ++n) {
+            const Rect shown = Pixels(fmt::format("{}{}", sweet, n));
+            EXPECT_GE(std::min(shown.Size().x / onPlate.x, shown.Size().y / onPlate.y), AsLargeAsOnAPlate)
+                << sweet << n;
+            EXPECT_LT((shown.Size() - shown.Overlap(area).Size()).Length(), Rounding) << sweet << n;
+        }
+    }
+}
+
+// As in the first kitchens, the lowest trays keep some of the worktop below them on every screen.
+TEST_F(StatusLooksTest, TheSweetsMansionsTraysStandClearOfTheFootOfEveryScreen) {
+    constexpr float Foot = -310, Clear = 10;
+    Begin(10, 15);
+    for (const DishLine& line : FindKitchen()->menu.lines)
+        for (const Topping& topping : line.toppings) {
+            const SceneObject& tray = Object(topping.tray.name);
+            EXPECT_GE(tray.ToRoot()(tray.SpriteBounds()).min.y, Foot + Clear) << tray.name;
+        }
 }
 
 } // namespace

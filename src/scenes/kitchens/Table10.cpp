@@ -6,31 +6,55 @@
 
 // The sweets mansion. Its four lines stand side by side on a grid of finger-wide cells, each read downwards: ovens or
 // stand, plates, trays. A baking line keeps its batter beside its plates, and a sweets line its third plate beside its
-// stand.
+// stand. The cupcake stand and the candy tree meet in the middle, the kitchen's centrepiece.
 namespace brimvalo {
 
 namespace {
 
 using namespace clips;
 
-// The cells across the worktop, a finger wide and a little apart: four for each baking line and two for each sweets
-// line. The three cookers of a baking line share the width of its four cells.
-constexpr float Cell = 81.5f;
-constexpr std::array<float, 12> Column{-470, -387, -304, -221, -129, -46, 46, 129, 221, 304, 387, 470};
-constexpr std::array<float, 3> CookerColumn{345.5f - 332 / 3.f, 345.5f, 345.5f + 332 / 3.f};
-// The rows of trays and of plates or batter, between the cookers' row and the foot of every screen.
-constexpr float TraysY = -266, PlatesY = -182;
+// The cells across the worktop, a finger wide and side by side from one edge of every screen to the other: four for
+// each baking line and two for each sweets line, whose inner one is as wide as its stand or tree. A sliver between a
+// baking line's cells and a sweets line's lets their mats stand apart. The three cookers of a baking line share the
+// width of its four cells.
+constexpr float Edge = 512, Cell = 80.5f, Sliver = 4, StandCell = Edge - 5 * Cell - Sliver;
+constexpr std::array<float, 12> Column = [] {
+    std::array<float, 12> column{};
+    for (int k = 0; k < 4; ++k)
+        column[k] = -Edge + Cell * (float(k) + 0.5f);
+    column[4] = column[3] + Cell + Sliver;
+    column[5] = -StandCell / 2;
+    for (int k = 0; k < 6; ++k)
+        column[11 - k] = -column[k];
+    return column;
+}();
+constexpr float BakingMiddle = Edge - 2 * Cell;
+constexpr std::array<float, 3> CookerColumn{BakingMiddle - 4 * Cell / 3, BakingMiddle, BakingMiddle + 4 * Cell / 3};
+// The rows of trays and of plates or batter, from the foot of every screen up to the cookers and stands, which reach
+// to the counter's trim.
+constexpr float TraysRow = -310 + Cell / 2, PlatesRow = TraysRow + Cell, StandFoot = PlatesRow + Cell / 2,
+                StandTop = -40;
+// The trays stand a little above the middle of their cells, clear of the foot of the screen; the batter and the bread
+// stand in the plates' row.
+constexpr float TraysY = -259, BatterY = -187;
 // A baking plate shrinks to fit its cell; its tap area is counted before that.
 constexpr float BakingPlateScale = 0.8f;
+// What the stand and the tree hold, nearly as large as on a plate. They lean out of their cells, to stand apart.
+constexpr float GoodsScale = 0.7f, LeanOut = 4;
 
 // The trays stand too close for their drawings to decide where they are tapped.
-Part TrayAt(std::string name, float x, float y = TraysY) {
-    return {.name = name, .sprite = "T10_" + name, .at = {x, y}, .tapArea = Box(Cell, 82)};
+Part TrayAt(std::string name, float x, float y = TraysY, float row = TraysRow) {
+    return {.name = name, .sprite = "T10_" + name, .at = {x, y}, .tapArea = Box(Cell, Cell, {0, row - y})};
 }
 
 // A baking plate's area fills its cell, about the plate row whatever the plate's own height.
 Rect BakingPlateArea(float y) {
-    return Box(Cell / BakingPlateScale, 82 / BakingPlateScale, {0, (PlatesY - y) / BakingPlateScale});
+    return Box(Cell / BakingPlateScale, Cell / BakingPlateScale, {0, (PlatesRow - y) / BakingPlateScale});
+}
+
+// A stand or tree fills its cell, from the plates' row up to the trim, whichever way its drawing leans.
+Rect StandArea(Vec2 at, float x) {
+    return Box(StandCell, StandTop - StandFoot, {x - at.x, (StandTop + StandFoot) / 2 - at.y});
 }
 
 Part WaffleIrons() {
@@ -97,41 +121,43 @@ Part BaguettePlates() {
 
 // Two plates under the stand's row, from the outside in, and the third beside the stand.
 Part SweetPlates(std::string name, std::string sprite, float outerX, float innerX, Parts layers) {
+    constexpr float y = -196, besideStand = StandFoot + Cell / 2 - (PlatesRow - y);
     return {.name = std::move(name),
             .sprite = std::move(sprite),
-            .row = {{outerX, -198}, {innerX, -198}, {outerX, -112}},
-            .tapArea = Box(Cell, 82, {0, 16}),
+            .row = {{outerX, y}, {innerX, y}, {outerX, besideStand}},
+            .tapArea = Box(Cell, Cell, {0, PlatesRow - y}),
             .parts = Stacked({0, 21}, std::move(layers), 0.88f)};
 }
 
-Part CupcakeStand() {
+// Three cupcakes on the lower tier, the middle one in front, and two on the upper.
+Part CupcakeStand(float x) {
+    const Vec2 at{x - LeanOut, -100};
+    constexpr std::array<Vec2, 5> places{Vec2{-17, 31}, {17, 31}, {-30, -8}, {0, -10}, {30, -8}};
     Part cakes{.name = "CpCake"};
-    for (int n = 0; const Vec2 at : {Vec2{-16, 35}, {16, 35}, {-20, -3}, {0, 73}, {20, -3}}) {
-        ++n;
+    for (const int n : {1, 2, 3, 5, 4}) {
         const Clip hop = Hop(6).Then(Squash()).After(0.3f * float(n)).Every(3.5f);
         cakes.parts.push_back(
-            Acting({.name = fmt::format("CC_{}", n), .sprite = "T10_Cupcake", .at = at, .scale = 0.5f},
+            Acting({.name = fmt::format("CC_{}", n), .sprite = "T10_Cupcake", .at = places[n - 1], .scale = GoodsScale},
                    fmt::format("T10_RCpCk{}_{}", n <= 2 ? "2" : "", n), hop));
     }
-    return {.name = "CupCakeHolder",
-            .sprite = "T10_CpCkStand",
-            .at = {Column[5], -100},
-            .tapArea = Box(Cell, 119, {0, 20.5f}),
-            .parts = {cakes}};
+    return {
+        .name = "CupCakeHolder", .sprite = "T10_CpCkStand", .at = at, .tapArea = StandArea(at, x), .parts = {cakes}};
 }
 
-Part AppleTree() {
+// Three apples from the crown, and two lower down, either side of the trunk.
+Part AppleTree(float x) {
+    const Vec2 at{x + LeanOut, -100};
     Part apples{.name = "AplCnd"};
-    for (int n = 0; const Vec2 hook : {Vec2{-22, 54}, {22, 54}, {-26, 16}, {0, 84}, {26, 16}}) {
+    for (int n = 0; const Vec2 hook : {Vec2{-30, 36}, {30, 36}, {-23, 2}, {0, 36}, {23, 2}}) {
         const Part apple{.name = fmt::format("AC_{}", ++n),
                          .at = hook,
-                         .parts = {{.sprite = "T10_AppleCandy", .at = {-1, -18}, .scale = 0.52f}}};
+                         .parts = {{.sprite = "T10_AppleCandy", .at = {-1, -23}, .scale = GoodsScale}}};
         apples.parts.push_back(Acting(apple, fmt::format("T10_RCpCk_{}", n), Swing(6, 2.4f).From(0.5f * float(n))));
     }
     return {.name = "AppleCandyHolder",
             .sprite = "T10_AplCndTree",
-            .at = {Column[6], -100},
-            .tapArea = Box(Cell, 119, {0, 20.5f}),
+            .at = at,
+            .tapArea = StandArea(at, x),
             .parts = {apples}};
 }
 
@@ -152,13 +178,13 @@ void BuildTable10(Scene& scene) {
     const Parts worktop{
         WaffleIrons(),
         WafflePlates(),
-        TrayAt("WafBatter", Column[0], PlatesY),
+        TrayAt("WafBatter", Column[0], BatterY, PlatesRow),
         TrayAt("WafTop_1", Column[0]),
         TrayAt("WafTop_2", Column[1]),
         TrayAt("WafTop_3", Column[2]),
         TrayAt("WafTop_4", Column[3]),
 
-        CupcakeStand(),
+        CupcakeStand(Column[5]),
         SweetPlates("Plates_3", "T10_CpCkPlate", Column[4], Column[5],
                     {{"CpCk_Food_1", "T10_Cupcake"},
                      {"CpCk_Food_2", "T10_CpCkBrainCream"},
@@ -166,7 +192,7 @@ void BuildTable10(Scene& scene) {
         TrayAt("CpCk_Topp_1", Column[4]),
         TrayAt("CpCk_Topp_2", Column[5]),
 
-        AppleTree(),
+        AppleTree(Column[6]),
         SweetPlates("Plates_4", "T10_AplCndPlate", Column[7], Column[6],
                     {{"T10_AplCnd_Food_1", "T10_AppleCandy"},
                      {"T10_AplCnd_Food_2", "T10_AplOrangeCream"},
@@ -176,7 +202,7 @@ void BuildTable10(Scene& scene) {
 
         Cottages(),
         BaguettePlates(),
-        TrayAt("RawBread", Column[11], PlatesY),
+        TrayAt("RawBread", Column[11], BatterY, PlatesRow),
         TrayAt("BreadTop_1", Column[8]),
         TrayAt("BreadTop_2", Column[9]),
         TrayAt("BreadTop_3", Column[10]),
