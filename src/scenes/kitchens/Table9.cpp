@@ -13,8 +13,8 @@ using namespace clips;
 // Each side's cookers stand a hand apart, so that their rings stay clear of the next one. Only two of a machine's
 // holders fit beside the plates; the first waits at the machine's foot, under its spout.
 const std::vector<Vec2> FryerPlaces{{284, -86}, {172, -86}, {60, -86}};
-const std::vector<Vec2> PlatePlaces{{284, -168}, {172, -168}, {60, -168}};
-constexpr Rect CookerArea = Box(112, 86, {0, -2}), PlateArea = Box(112, 84, {0, -5});
+const std::vector<Vec2> PlatePlaces{{284, -172}, {172, -172}, {60, -172}};
+constexpr Rect CookerArea = Box(112, 86, {0, -2}), PlateArea = Box(112, 84, {0, -1});
 constexpr Rect HolderArea = Box(81, 84, {0, 24});
 constexpr float MachineColumn = 430;
 const std::vector<Vec2> HolderPlaces{{MachineColumn, -111}, {389, -195}, {471, -195}};
