@@ -3,6 +3,7 @@
 #include "driver/Autoplayer.h"
 #include "kitchens/Kitchen.h"
 #include "kitchens/Recipes.h"
+#include "tables/UpgradeManager.h"
 
 #include <set>
 
@@ -10,6 +11,15 @@ namespace brimvalo {
 namespace {
 
 class LayoutTest : public KitchenTest, public testing::WithParamInterface<int> {};
+
+// What the object and the parts of it in view draw, in the world.
+Rect Drawn(const SceneObject& object) {
+    Rect bounds = object.SpriteBounds().IsEmpty() ? Rect{} : object.ToRoot()(object.SpriteBounds());
+    for (const auto& child : object.Children())
+        if (const Rect inner = child->IsActive() ? Drawn(*child) : Rect{}; !inner.IsEmpty())
+            bounds = bounds.IsEmpty() ? inner : bounds.Union(inner);
+    return bounds;
+}
 
 TEST_P(LayoutTest, EveryStationFitsAFingerAndEveryScreen) {
     constexpr Rect AlwaysSeen = Box(1024, 620);
@@ -29,6 +39,31 @@ TEST_P(LayoutTest, EveryStationFitsAFingerAndEveryScreen) {
         }
         stations.push_back(object);
     }
+}
+
+// A ring that hangs over the next cooker reads as that cooker's. The night carnival's ovens and fryers stand close.
+TEST_F(KitchenTest, TheNightCarnivalsRingsKeepClearOfTheOtherCookers) {
+    constexpr float Rounding = 0.5f;
+    UpgradeAll(9, MaxUpgradeLevel);
+    Begin(9);
+    const Kitchen& kitchen = *FindKitchen();
+
+    std::vector<std::pair<const SceneObject*, Rect>> cookers, rings;
+    for (const DishLine& line : kitchen.menu.lines)
+        if (line.cookers)
+            for (int index = 0;
+                 const std::string& name : kitchen.menu.Row(line.cookers->stations, line.cookers->item)) {
+                // Its rings hang in the room, not on the cookers.
+                const SceneObject& cooker = Object(name);
+                cookers.emplace_back(&cooker, Drawn(cooker));
+                rings.emplace_back(&cooker, Drawn(Object(ForStation(line.cookers->ring, index++).substr(1))));
+            }
+    for (const auto& [owner, ring] : rings)
+        for (const auto& [cooker, drawn] : cookers) {
+            const Vec2 shared = ring.Overlap(drawn).Size();
+            if (cooker == owner) continue;
+            EXPECT_LT(std::min(shared.x, shared.y), Rounding) << owner->name << "'s ring on " << cooker->name;
+        }
 }
 
 TEST_P(LayoutTest, TraysComeOutLevelByLevel) {

@@ -26,7 +26,7 @@ Part Stoves() {
 Part PancakePlates() {
     Part plates{.name = "Plates",
                 .sprite = "T2_Plate",
-                .row = {{2, -102}, {138, -102}, {2, -186}, {138, -186}},
+                .row = {{2, -94}, {138, -94}, {2, -178}, {138, -178}},
                 .tapArea = Box(126, 82, {0, 4})};
     for (int layer = 1; layer <= 5; ++layer)
         plates.parts.push_back({.sprite = fmt::format("T2_PanCakeInPlate_{}", layer)});
@@ -69,10 +69,10 @@ void BuildTable2(Scene& scene) {
          .parts = {{.sprite = "T2_BatterSpoon", .at = {4, 24}, .loop = Bob({9, 0}, 1.6f).With(Swing(-8, 1.6f))}}},
         Stoves(),
         PancakePlates(),
-        {.name = "PurpleCream", .sprite = "T2_PurpleCream", .at = {-60, -266}, .tapArea = jar},
-        {.name = "Topping_1", .sprite = "T2_Topping_1", .at = {26, -266}, .tapArea = jar},
-        {.name = "HoneyCream", .sprite = "T2_HoneyCream", .at = {112, -266}, .tapArea = jar},
-        {.name = "Topping_2", .sprite = "T2_Topping_2", .at = {198, -266}, .tapArea = jar},
+        {.name = "PurpleCream", .sprite = "T2_PurpleCream", .at = {-60, -258}, .tapArea = jar},
+        {.name = "Topping_1", .sprite = "T2_Topping_1", .at = {26, -258}, .tapArea = jar},
+        {.name = "HoneyCream", .sprite = "T2_HoneyCream", .at = {112, -258}, .tapArea = jar},
+        {.name = "Topping_2", .sprite = "T2_Topping_2", .at = {198, -258}, .tapArea = jar},
         Toad(),
         {.name = "JuiceCups",
          .sprite = "T2_JuiceCup",

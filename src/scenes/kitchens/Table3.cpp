@@ -54,7 +54,7 @@ Part DonutPlates() {
     return {
         .name = "DPlates",
         .sprite = "T3_DonutPlate",
-        .row = {{-14, -102}, {120, -102}, {-14, -186}, {120, -186}},
+        .row = {{-14, -92}, {120, -92}, {-14, -176}, {120, -176}},
         .tapArea = Box(124, 82, {0, 4}),
         .parts = {{.name = "PDonuts_{i}",
                    .sprite = "T3_PDonut",
@@ -68,7 +68,7 @@ Part DonutPlates() {
 }
 
 Part ToppingAt(const std::string& name, float x) {
-    return {.name = name, .sprite = "T3_" + name, .at = {x, -266}, .tapArea = Box(83, 82, {0, -1})};
+    return {.name = name, .sprite = "T3_" + name, .at = {x, -254}, .tapArea = Box(83, 82, {0, -1})};
 }
 
 Part PretzelTrunk() {
@@ -133,10 +133,10 @@ void BuildTable3(Scene& scene) {
          .row = StovePlaces,
          .parts = {Smoke({0, 40}), Bubbles("BubblePar", {0, 12}, Rgb(0xffe98a), 70)}},
         DonutPlates(),
-        ToppingAt("GCream", -66),
-        ToppingAt("Eyes", 19),
-        ToppingAt("CCream", 104),
-        ToppingAt("Hats", 189),
+        ToppingAt("GCream", -60.25f),
+        ToppingAt("Eyes", 23.25f),
+        ToppingAt("CCream", 106.75f),
+        ToppingAt("Hats", 190.25f),
         PretzelTrunk(),
         PretzelPaddles(),
         {.name = "Dustbin",

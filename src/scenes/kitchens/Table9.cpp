@@ -10,14 +10,14 @@ namespace {
 
 using namespace clips;
 
-// Each side's ovens and plates shrink a little, so that they and the three holders beside them are each a finger wide.
-constexpr float Shrunk = 0.82f;
-const std::vector<Vec2> FryerPlaces{{222, -102}, {138, -102}, {54, -102}};
-const std::vector<Vec2> PlatePlaces{{222, -194}, {138, -194}, {54, -194}};
-// Counted before the shrinking.
-constexpr Rect CookerArea = Box(100, 110, {0, 6}), PlateArea = Box(100, 100, {0, 11.6f});
+// Each side's cookers stand a hand apart, so that their rings stay clear of the next one. Only two of a machine's
+// holders fit beside the plates; the first waits at the machine's foot, under its spout.
+const std::vector<Vec2> FryerPlaces{{284, -86}, {172, -86}, {60, -86}};
+const std::vector<Vec2> PlatePlaces{{284, -172}, {172, -172}, {60, -172}};
+constexpr Rect CookerArea = Box(112, 86, {0, -2}), PlateArea = Box(112, 84, {0, -1});
 constexpr Rect HolderArea = Box(81, 84, {0, 24});
-constexpr std::array<float, 3> HolderColumn{307, 389, 471};
+constexpr float MachineColumn = 430;
+const std::vector<Vec2> HolderPlaces{{MachineColumn, -111}, {389, -195}, {471, -195}};
 
 std::vector<Vec2> Mirrored(std::vector<Vec2> places) {
     for (Vec2& at : places)
@@ -37,9 +37,8 @@ Part BigTops() {
         .name = "POvens",
         .sprite = "T9_Oven",
         .row = Mirrored(FryerPlaces),
-        .scale = Shrunk,
         .tapArea = CookerArea,
-        .ring = Vec2{36, 40},
+        .ring = Vec2{32, 44},
         .parts = {Acting({.name = "OCupcake", .at = {0, -16}}, "T9_OCupcakeIn", PopIn()),
                   {.sprite = "T9_OvenFront"},
                   Acting({"OLight", "T9_OvenL1", {0, 48}}, "T9_OLightUse", Pulse(0.2f, 0.5f))},
@@ -52,8 +51,7 @@ Part Cookies() {
         .name = "FCookies",
         .at = {0, 8},
         .row = FryerPlaces,
-        .scale = Shrunk,
-        .tapArea = Box(100, 110, {0, -3.7f}),
+        .tapArea = Box(112, 86, {0, -10}),
         .ring = Vec2{38, 30},
         .states = {{"T9_FCookie{n}In", Drop().Then(Bob({0, 2}, 0.5f).With(Swing(5, 0.9f)))}},
     };
@@ -80,9 +78,9 @@ Part Elephant() {
     return {
         .name = "JMachine",
         .sprite = "T9_JuiceStand",
-        .at = {HolderColumn[1], -74},
+        .at = {MachineColumn, -46},
         .depth = -2,
-        .ring = Vec2{-62, -4},
+        .ring = Vec2{-58, -40},
         .parts = {{.name = "Top",
                    .at = {0, 46},
                    .depth = 1,
@@ -108,25 +106,24 @@ Parts Table9Wall() {
 
 void BuildTable9(Scene& scene) {
     const auto tray = [](const std::string& name, float x, float width = 82) {
-        return Part{.name = name, .sprite = "T9_" + name, .at = {x, -268}, .tapArea = Box(width, 82)};
+        return Part{.name = name, .sprite = "T9_" + name, .at = {x, -256}, .tapArea = Box(width, 82)};
     };
     const Parts worktop{
         {.name = "MGrill",
          .sprite = "T9_MGrill1",
-         .at = {-HolderColumn[1], -76},
+         .at = {-MachineColumn, -76},
          .ring = Vec2{62, 30},
          .parts = {InRow(Bubbles("Sparks", {}, Rgb(0xffa63d), 24), {{-24, 4}, {24, 4}}), Stick("Stick1", -19),
                    Stick("Stick2", 19), Smoke({0, 50})}},
         {.name = "MPlates",
          .sprite = "T9_MallowStand",
-         .row = {{-HolderColumn[0], -202}, {-HolderColumn[1], -202}, {-HolderColumn[2], -202}},
+         .row = Mirrored(HolderPlaces),
          .tapArea = HolderArea,
          .parts = Layers({"Marshmallow"})},
         BigTops(),
         {.name = "PPlates",
          .sprite = "T9_PiePlate",
          .row = Mirrored(PlatePlaces),
-         .scale = Shrunk,
          .tapArea = PlateArea,
          .parts = Layers({"Pie", "PieRCream", "PiePCream", "PieGHand", "PieSkull"})},
         tray("TPieDough", -440, 110),
@@ -134,15 +131,14 @@ void BuildTable9(Scene& scene) {
         tray("TGHands", -258),
         tray("TPCream", -174),
         tray("TSkulls", -90),
-        {"Dustbin", "T9_Dustbin", {0, -268}},
-        {.sprite = "T9_Fryer", .row = FryerPlaces, .scale = Shrunk},
+        {"Dustbin", "T9_Dustbin", {0, -256}},
+        {.sprite = "T9_Fryer", .row = FryerPlaces},
         Cookies(),
-        {.sprite = "T9_FryerFront", .row = FryerPlaces, .scale = Shrunk},
-        {.name = "FLocks", .sprite = "T9_FryerLock", .row = FryerPlaces, .scale = Shrunk},
+        {.sprite = "T9_FryerFront", .row = FryerPlaces},
+        {.name = "FLocks", .sprite = "T9_FryerLock", .row = FryerPlaces},
         {.name = "CPlates",
          .sprite = "T9_CookiePlate",
          .row = PlatePlaces,
-         .scale = Shrunk,
          .tapArea = PlateArea,
          .parts = Layers({"PCookie", "PGCream", "PWCream", "POctopus", "PBat"})},
         tray("TCookies", 440, 110),
@@ -151,11 +147,7 @@ void BuildTable9(Scene& scene) {
         tray("TGCream", 174),
         tray("TOctopus", 90),
         Elephant(),
-        {.name = "JGlasses",
-         .sprite = "T9_Coaster",
-         .row = {{HolderColumn[0], -208}, {HolderColumn[1], -208}, {HolderColumn[2], -208}},
-         .tapArea = HolderArea,
-         .parts = {Glass()}},
+        {.name = "JGlasses", .sprite = "T9_Coaster", .row = HolderPlaces, .tapArea = HolderArea, .parts = {Glass()}},
     };
     BuildKitchen(scene, PlayTable_9(), {Table9Wall(), worktop});
 }
