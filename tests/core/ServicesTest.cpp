@@ -37,6 +37,17 @@ TEST_F(ServicesTest, AnAdHoldsTheGameAndPaysOnlyWhenWatchedToTheEnd) {
     EXPECT_TRUE(TakeSounds().empty()) << "an ad leaves the music alone";
 }
 
+// A second tap on the button that asked for the ad lands on its picture as that pops in.
+TEST_F(ServicesTest, ATapAsTheAdComesInOpensNoLink) {
+    OpenAScreen();
+    AdManager::instance->ShowRewardAd(1);
+    WaitUntil([&] { return Exists("AdPicture"); }, 1);
+    Driver().Tap(Pixels("AdPicture").Centre());
+    EXPECT_TRUE(Driver().system.openedUrls.empty());
+    Tap("AdPicture");
+    EXPECT_EQ(Driver().system.openedUrls.size(), 1u);
+}
+
 TEST_F(ServicesTest, AnAdThatASceneChangeSweepsAsideDoesNotBlockTheNext) {
     OpenAScreen();
     AdManager::instance->ShowRewardAd(1);

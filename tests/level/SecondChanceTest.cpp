@@ -71,6 +71,22 @@ TEST_F(SecondChanceTest, ATapMeantForThePlatesAsTheOfferOpensBuysNothing) {
     EXPECT_FALSE(Shown("CustLeft"));
 }
 
+// And the coin button over the first toaster: a double tap on the burnt toast there as the offer opens neither buys
+// the customers nor throws the toast away.
+TEST_F(SecondChanceTest, ADoubleTapOnBurntToastAsTheOfferOpensBuysNothing) {
+    Play(4, 1);
+    Tap("Bread");
+    ASSERT_EQ(WaitForOffer(), "Out of customers");
+    ASSERT_EQ(Tag("Toasters_0"), "burned");
+    const Vec2 toast = Pixels("Toasters_0").Centre();
+    ASSERT_TRUE(Pixels("CLCoinBtn").Contains(toast));
+    Driver().Tap(toast);
+    Driver().Tap(toast);
+    EXPECT_EQ(Stored("COINCOUNT"), 500);
+    EXPECT_TRUE(Shown("CustLeft"));
+    EXPECT_EQ(Tag("Toasters_0"), "burned");
+}
+
 TEST_F(SecondChanceTest, ABrokenRuleOnATimedJobLeavesThirtySeconds) {
     Play(9, 3);
     Wait(1);

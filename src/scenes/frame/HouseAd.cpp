@@ -13,12 +13,10 @@ void BuildHouseAd(Scene& scene) {
     SceneObject& ad = scene.canvas.Add({.name = "HouseAd", .layer = layers::DeviceViews, .realTime = true});
     AddBackdrop(ad, "AdBG").tint = colors::Night;
     ad.Add({.scale = 3.6f, .sprite = "UI_Rays", .tint = colors::White.Faded(0.14f), .loop = clips::Spin(30)});
-    ad.Add({.name = "AdPicture",
-            .at = {0, 20},
-            .scale = 0.95f,
-            .sprite = "P1_Size1",
-            .tapArea = Box(950, 450),
-            .loop = clips::PopIn().Then(clips::Pulse(0.012f, 2))})
+    ad.Add({.name = "AdPicture", .at = {0, 20}, .scale = 0.95f, .sprite = "P1_Size1", .tapArea = Box(950, 450)})
+        // A finger that lands on it while it pops in was meant for the button that asked for the ad.
+        .Animate({.states = {{.name = "Idle", .clip = clips::PopIn(), .then = "Pulse", .entry = true},
+                             {"Pulse", clips::Pulse(0.012f, 2)}}})
         .Attach<Button>([] { CoreFunctions::OpenUrlFunc(CoreFunctions::PromotedAppUrl); });
 
     SceneObject& pill = ad.Add({.name = "AdTimer", .at = {0, -246}, .sprite = "UI_Pill", .size = {420, 42}});
