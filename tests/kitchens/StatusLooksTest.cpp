@@ -67,8 +67,8 @@ TEST_F(StatusLooksTest, TheBaguetteOvenIsLitUntilItsBreadIsGone) {
 }
 
 // The sweets mansion's centrepiece: the cupcakes on its stand and the apples on its tree show nearly as large as on a
-// plate, and a tap on any of them reaches what holds it.
-TEST_F(StatusLooksTest, TheStandAndTheTreeShowTheirSweetsNearlyAsLargeAsAPlateAndTakeATapOnAnyOfThem) {
+// plate, each whole beside the others, and a tap on any of them reaches what holds it.
+TEST_F(StatusLooksTest, TheStandAndTheTreeShowTheirSweetsNearlyAsLargeAsAPlateApartAndTakeATapOnAnyOfThem) {
     constexpr float AsLargeAsOnAPlate = 0.75f, Rounding = 0.5f;
     UpgradeAll(10, MaxUpgradeLevel);
     Begin(10, 15);
@@ -81,6 +81,10 @@ TEST_F(StatusLooksTest, TheStandAndTheTreeShowTheirSweetsNearlyAsLargeAsAPlateAn
             EXPECT_GE(std::min(shown.Size().x / onPlate.x, shown.Size().y / onPlate.y), AsLargeAsOnAPlate)
                 << sweet << n;
             EXPECT_LT((shown.Size() - shown.Overlap(area).Size()).Length(), Rounding) << sweet << n;
+            for (int other = 1; other < n; ++other) {
+                const Vec2 shared = shown.Overlap(Pixels(fmt::format("{}{}", sweet, other))).Size();
+                EXPECT_LT(std::min(shared.x, shared.y), Rounding) << sweet << n << " on " << sweet << other;
+            }
         }
     }
 }

@@ -14,15 +14,14 @@ namespace {
 using namespace clips;
 
 // The cells across the worktop, a finger wide and side by side from one edge of every screen to the other: four for
-// each baking line and two for each sweets line, whose inner one is as wide as its stand or tree. A sliver between a
-// baking line's cells and a sweets line's lets their mats stand apart. The three cookers of a baking line share the
-// width of its four cells.
-constexpr float Edge = 512, Cell = 80.5f, Sliver = 4, StandCell = Edge - 5 * Cell - Sliver;
+// each baking line and two for each sweets line, whose inner one takes what is left, for its stand or tree. The three
+// cookers of a baking line share the width of its four cells.
+constexpr float Edge = 512, Cell = 80.5f, StandCell = Edge - 5 * Cell;
 constexpr std::array<float, 12> Column = [] {
     std::array<float, 12> column{};
     for (int k = 0; k < 4; ++k)
         column[k] = -Edge + Cell * (float(k) + 0.5f);
-    column[4] = column[3] + Cell + Sliver;
+    column[4] = column[3] + Cell;
     column[5] = -StandCell / 2;
     for (int k = 0; k < 6; ++k)
         column[11 - k] = -column[k];
@@ -30,17 +29,17 @@ constexpr std::array<float, 12> Column = [] {
 }();
 constexpr float BakingMiddle = Edge - 2 * Cell;
 constexpr std::array<float, 3> CookerColumn{BakingMiddle - 4 * Cell / 3, BakingMiddle, BakingMiddle + 4 * Cell / 3};
-// The rows of trays and of plates or batter, from the foot of every screen up to the cookers and stands, which reach
-// to the counter's trim.
+// The rows of trays and of plates or batter, from the foot of every screen up to the cookers and stands. The stands
+// reach into the counter's trim, so that their sweets can stand in three tiers without touching.
 constexpr float TraysRow = -310 + Cell / 2, PlatesRow = TraysRow + Cell, StandFoot = PlatesRow + Cell / 2,
-                StandTop = -40;
+                StandTop = -18;
 // The trays stand a little above the middle of their cells, clear of the foot of the screen; the batter and the bread
 // stand in the plates' row.
 constexpr float TraysY = -259, BatterY = -187;
 // A baking plate shrinks to fit its cell; its tap area is counted before that.
 constexpr float BakingPlateScale = 0.8f;
-// What the stand and the tree hold, nearly as large as on a plate. They lean out of their cells, to stand apart.
-constexpr float GoodsScale = 0.7f, LeanOut = 4;
+// What the stand and the tree hold, nearly as large as on a plate.
+constexpr float GoodsScale = 0.7f;
 
 // The trays stand too close for their drawings to decide where they are tapped.
 Part TrayAt(std::string name, float x, float y = TraysY, float row = TraysRow) {
@@ -129,12 +128,12 @@ Part SweetPlates(std::string name, std::string sprite, float outerX, float inner
             .parts = Stacked({0, 21}, std::move(layers), 0.88f)};
 }
 
-// Three cupcakes on the lower tier, the middle one in front, and two on the upper.
+// Two cupcakes on the lower tier, two on the middle one and one on top, each clear of the others.
 Part CupcakeStand(float x) {
-    const Vec2 at{x - LeanOut, -100};
-    constexpr std::array<Vec2, 5> places{Vec2{-17, 31}, {17, 31}, {-30, -8}, {0, -10}, {30, -8}};
+    const Vec2 at{x, -100};
+    constexpr std::array<Vec2, 5> places{Vec2{-20, 24.5f}, {20, 24.5f}, {-20, -11}, {0, 60}, {20, -11}};
     Part cakes{.name = "CpCake"};
-    for (const int n : {1, 2, 3, 5, 4}) {
+    for (int n = 1; n <= 5; ++n) {
         const Clip hop = Hop(6).Then(Squash()).After(0.3f * float(n)).Every(3.5f);
         cakes.parts.push_back(
             Acting({.name = fmt::format("CC_{}", n), .sprite = "T10_Cupcake", .at = places[n - 1], .scale = GoodsScale},
@@ -144,11 +143,11 @@ Part CupcakeStand(float x) {
         .name = "CupCakeHolder", .sprite = "T10_CpCkStand", .at = at, .tapArea = StandArea(at, x), .parts = {cakes}};
 }
 
-// Three apples from the crown, and two lower down, either side of the trunk.
+// One apple from the top of the trunk, two from the upper branches and two from the lower, each clear of the others.
 Part AppleTree(float x) {
-    const Vec2 at{x + LeanOut, -100};
+    const Vec2 at{x, -100};
     Part apples{.name = "AplCnd"};
-    for (int n = 0; const Vec2 hook : {Vec2{-30, 36}, {30, 36}, {-23, 2}, {0, 36}, {23, 2}}) {
+    for (int n = 0; const Vec2 hook : {Vec2{-35.5f, 56.5f}, {37.5f, 56.5f}, {-18, 7.5f}, {1, 77.5f}, {20, 7.5f}}) {
         const Part apple{.name = fmt::format("AC_{}", ++n),
                          .at = hook,
                          .parts = {{.sprite = "T10_AppleCandy", .at = {-1, -23}, .scale = GoodsScale}}};
