@@ -25,7 +25,9 @@ struct FirstGame {
     explicit FirstGame(const fs::path& folder)
         : folder(folder), process(fmt::format("{} {} --save '{}'", Headless, Game, folder.string())) {
         // It holds the folder before it stores anything. Trying the lock here could keep the first game out instead.
-        if (!AppearsSoon(folder / "save.json")) throw std::runtime_error("the first game never stored");
+        // The previous copy is written just after the save, so both are awaited before they are judged.
+        for (const char* name : {"save.json", "save.previous.json"})
+            if (!AppearsSoon(folder / name)) throw std::runtime_error("the first game never stored");
     }
 
     // Whatever a second one tried, neither copy of the save holds it.
