@@ -66,6 +66,24 @@ TEST_F(KitchenTest, TheNightCarnivalsRingsKeepClearOfTheOtherCookers) {
         }
 }
 
+// As in the first kitchen, the lowest trays keep some of the worktop below them: in the two wide shapes the foot of
+// the picture is the edge of the screen. These three once stood on it.
+TEST_F(KitchenTest, TheCottagesTheBakerysAndTheCarnivalsTraysStandClearOfTheFoot) {
+    constexpr float Foot = -310, Clear = 10;
+    for (const int restaurant : {2, 3, 9}) {
+        UpgradeAll(restaurant, MaxUpgradeLevel);
+        Begin(restaurant, 15);
+        for (const DishLine& line : FindKitchen()->menu.lines) {
+            std::vector<const Tray*> trays;
+            if (line.cookers) trays.push_back(&line.cookers->tray);
+            for (const Topping& topping : line.toppings)
+                trays.push_back(&topping.tray);
+            for (const Tray* tray : trays)
+                EXPECT_GE(Drawn(Object(tray->name)).min.y, Foot + Clear) << restaurant << " " << tray->name;
+        }
+    }
+}
+
 TEST_P(LayoutTest, TraysComeOutLevelByLevel) {
     const std::vector<int> thresholds = GetParam() == 4 ? std::vector{3, 5, 8, 12} : std::vector{3, 6, 9, 12};
     const std::vector<std::vector<std::size_t>> trayCounts{
