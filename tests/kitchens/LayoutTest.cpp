@@ -67,10 +67,10 @@ TEST_F(KitchenTest, TheNightCarnivalsRingsKeepClearOfTheOtherCookers) {
 }
 
 // As in the first kitchen, the lowest trays keep some of the worktop below them: in the two wide shapes the foot of
-// the picture is the edge of the screen. These three once stood on it.
-TEST_F(KitchenTest, TheCottagesTheBakerysAndTheCarnivalsTraysStandClearOfTheFoot) {
+// the picture is the edge of the screen. These four once stood on it.
+TEST_F(KitchenTest, TheCottagesTheBakerysTheCarnivalsAndTheMansionsTraysStandClearOfTheFoot) {
     constexpr float Foot = -310, Clear = 10;
-    for (const int restaurant : {2, 3, 9}) {
+    for (const int restaurant : {2, 3, 9, 10}) {
         UpgradeAll(restaurant, MaxUpgradeLevel);
         Begin(restaurant, 15);
         for (const DishLine& line : FindKitchen()->menu.lines) {

@@ -89,16 +89,5 @@ TEST_F(StatusLooksTest, TheStandAndTheTreeShowTheirSweetsNearlyAsLargeAsAPlateAp
     }
 }
 
-// As in the first kitchens, the lowest trays keep some of the worktop below them on every screen.
-TEST_F(StatusLooksTest, TheSweetsMansionsTraysStandClearOfTheFootOfEveryScreen) {
-    constexpr float Foot = -310, Clear = 10;
-    Begin(10, 15);
-    for (const DishLine& line : FindKitchen()->menu.lines)
-        for (const Topping& topping : line.toppings) {
-            const SceneObject& tray = Object(topping.tray.name);
-            EXPECT_GE(tray.ToRoot()(tray.SpriteBounds()).min.y, Foot + Clear) << tray.name;
-        }
-}
-
 } // namespace
 } // namespace brimvalo
