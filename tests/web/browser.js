@@ -18,6 +18,7 @@ const TYPES = {".html": "text/html", ".css": "text/css", ".js": "text/javascript
 async function serve(visit) {
     const server = createServer(async (request, response) => {
         const path = request.url.replace("/game", "").replace(/\/$/, "/index.html");
+        visit.requests.push({path, cacheControl: request.headers["cache-control"]});
         if (visit.heldBack?.test(path)) await visit.released;
         const file = visit.refused?.test(path) ? null : await readFile(new URL(SITE + path)).catch(() => null);
         if (!file) return response.writeHead(404).end();
@@ -56,9 +57,10 @@ function takeOverFrames() {
 }
 
 // `prepare` runs in the page before its scripts, and a first visit finds `saved` stored. Paths that match
-// `visit.refused` get a 404, and those that match `heldBack` wait for `visit.release()`.
+// `visit.refused` get a 404, and those that match `heldBack` wait for `visit.release()`. `visit.requests` lists every
+// request that the server has had.
 export async function visitSite(test, {device = PHONE, prepare, saved, refused, heldBack} = {}) {
-    const visit = {refused, heldBack, fetched: new Map(), errors: []};
+    const visit = {refused, heldBack, fetched: new Map(), requests: [], errors: []};
     visit.released = new Promise(resolve => (visit.release = resolve));
     const server = await serve(visit);
     const browser = await chromium.launch({

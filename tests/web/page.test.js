@@ -30,6 +30,18 @@ test("the entry scene shows after 2 MB, before the sheets of the whole run, and 
     assert.deepEqual(web.errors, []);
 });
 
+test("each file is requested once, and the game's files are all checked with the server", async t => {
+    const web = await visitSite(t);
+    await web.runFrames(PAST_THE_ENTRY_SCENE);
+    // Apart from the page's own pictures, the browser fetches the tab's icon for itself.
+    const paths = web.requests.map(({path}) => path).filter(path => path !== "/assets/icon.svg");
+    assert.deepEqual(paths.filter((path, at) => paths.indexOf(path) !== at), [], "requested twice");
+    // As a fetch that asks for it: one that a browser may answer from its cache would mix two versions.
+    const unchecked = web.requests.filter(({path, cacheControl}) => /\.(wasm|json|webp)$/.test(path) && cacheControl !== "max-age=0");
+    assert.deepEqual(unchecked, []);
+    assert.deepEqual(web.errors, []);
+});
+
 test("an upright phone is asked to turn, and the picture keeps clear of the notch", async t => {
     const web = await visitSite(t, {device: {...PHONE, viewport: {width: 390, height: 844}}, prepare: () => {
         window.locked = new Promise(resolve => (screen.orientation.lock = resolve));

@@ -38,7 +38,7 @@ async function start() {
     askForLandscape();
     const sound = new Sound();
 
-    const [program, index] = await withProgress([report => downloadProgram("brimvalo.wasm", report), async report => {
+    const [program, index] = await withProgress([report => downloadProgram("brimvalo.wasm", report, window.program), async report => {
         const index = await downloadIndex(report);
         const {pages} = JSON.parse(index.texts.get(`${FIRST_SHEET}.json`));
         graphics.expect(pages.map((_, page) => `${FIRST_SHEET}.${page}.webp`));
