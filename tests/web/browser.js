@@ -29,11 +29,25 @@ async function serve(visit) {
     return server;
 }
 
-// Runs in the page before its own scripts. The test hands out the frames, so the machine's speed doesn't matter.
-function takeOverFrames() {
+// Runs in the page before its own scripts. The test hands out the frames, so the machine's speed doesn't matter. Nor
+// does the network's: a frame waits for what is being downloaded and decoded, unless its path matches `heldBack`.
+function takeOverFrames(heldBack) {
     let pending, frames = 0;
     window.requestAnimationFrame = callback => (pending = callback);
     crypto.getRandomValues = numbers => numbers.fill(1);
+
+    let busy = 0;
+    const counted = (real, isHeldBack = () => false) => function (...values) {
+        const promise = real.apply(this, values);
+        if (isHeldBack(...values)) return promise;
+        ++busy;
+        const done = () => --busy;
+        promise.then(done, done);
+        return promise;
+    };
+    window.fetch = counted(fetch, url => heldBack !== null && new RegExp(heldBack).test(url));
+    Response.prototype.blob = counted(Response.prototype.blob);
+    HTMLImageElement.prototype.decode = counted(HTMLImageElement.prototype.decode);
 
     // Software WebGL is slow, so only the frames that are looked at get drawn.
     let drawing = true;
@@ -46,7 +60,8 @@ function takeOverFrames() {
 
     const shown = id => !document.getElementById(id).hidden;
     const loaded = async () => {
-        while ((!pending || shown("loading")) && !shown("message")) await new Promise(resolve => setTimeout(resolve, 5));
+        while ((!pending || shown("loading") || busy > 0) && !shown("message"))
+            await new Promise(resolve => setTimeout(resolve, 5));
     };
     window.runFrames = async (count, drawLast) => {
         for (await loaded(); count > 0; await loaded()) {
@@ -79,7 +94,7 @@ export async function visitSite(test, {device = PHONE, prepare, saved, refused, 
     page.on("console", line => {
         if (line.type() === "error" || line.text().startsWith("Content fault")) visit.errors.push(line.text());
     });
-    await page.addInitScript(takeOverFrames);
+    await page.addInitScript(takeOverFrames, heldBack?.source ?? null);
     if (saved) {
         await page.addInitScript(text => localStorage.length > 0 || (localStorage["brimvalo/save.json"] = text),
                                  JSON.stringify(saved));

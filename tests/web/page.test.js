@@ -30,6 +30,74 @@ test("the entry scene shows after 2 MB, before the sheets of the whole run, and 
     assert.deepEqual(web.errors, []);
 });
 
+// Runs in the page: counts the frames that draw from a page which came after the first picture, as the entry scene's
+// logo and line do.
+function countLateDrawings() {
+    window.lateFrames = 0;
+    let made = 0, madeByFirstPicture, bound, frameIsLate = false;
+    const gl = WebGLRenderingContext.prototype;
+    const {createTexture, bindTexture, drawArrays, clear} = gl;
+    gl.createTexture = function () {
+        const texture = createTexture.call(this);
+        texture.made = made++;
+        return texture;
+    };
+    gl.bindTexture = function (target, texture) {
+        bound = texture;
+        bindTexture.call(this, target, texture);
+    };
+    gl.drawArrays = function (...values) {
+        madeByFirstPicture ??= made;
+        frameIsLate ||= bound?.made >= madeByFirstPicture;
+        drawArrays.apply(this, values);
+    };
+    gl.clear = function (...values) {
+        window.lateFrames += frameIsLate;
+        frameIsLate = false;
+        clear.apply(this, values);
+    };
+}
+
+test("the entry scene shows its logo and line for a while, however late their sheets come", async t => {
+    const web = await visitSite(t, {heldBack: /(UI_Sheet|Font)\..*webp$/, prepare: countLateDrawings});
+    const loadingShown = () => web.page.isVisible("#loading");
+    await web.runFrames(1);
+    await Promise.race([web.runFrames(PAST_THE_ENTRY_SCENE),
+                        web.page.waitForSelector("#loading", {state: "visible"})]);
+    assert.equal(await loadingShown(), false, "the night shows while the logo comes");
+    assert.equal((await web.saved()).TUTORIAL, undefined, "still in the entry scene");
+
+    web.release();
+    for (let tries = 0; (await web.saved()).TUTORIAL === undefined; ++tries) {
+        assert.ok(tries < 200, "the tutorial begins");
+        await web.runFrames(5);
+        await setTimeout(10);
+    }
+    const shown = await web.page.evaluate("lateFrames");
+    assert.ok(shown >= 1.5 * 60, `the logo shows for ${shown} frames`);
+    assert.deepEqual(web.errors, []);
+});
+
+test("a scene that waits for a download shows the loading bar at once", async t => {
+    const web = await visitSite(t, {heldBack: /Customers\..*webp$/});
+    await web.runFrames(1);
+    web.runFrames(PAST_THE_ENTRY_SCENE);
+    await web.page.waitForSelector("#loading", {state: "visible"});
+    // 0.1 s after it was asked for.
+    const opacity = await web.page.$eval("#loading", cover => {
+        for (const animation of cover.getAnimations()) {
+            animation.pause();
+            animation.currentTime = 100;
+        }
+        return Number(getComputedStyle(cover).opacity);
+    });
+    assert.ok(opacity > 0.3, `opacity ${opacity}`);
+    web.release();
+    await web.runFrames(2);
+    assert.equal((await web.saved()).TUTORIAL, 1);
+    assert.deepEqual(web.errors, []);
+});
+
 test("each file is requested once, and the game's files are all checked with the server", async t => {
     const web = await visitSite(t);
     await web.runFrames(PAST_THE_ENTRY_SCENE);
@@ -73,7 +141,7 @@ test("a failed download is explained, and can be tried again", async t => {
 
     web.refused = null;
     await web.page.$eval("#message button", button => button.click());
-    await web.runFrames(2);
+    await web.runFrames(PAST_THE_ENTRY_SCENE);
     assert.equal((await web.saved()).TUTORIAL, 1);
 });
 
