@@ -71,9 +71,13 @@ function takeOverFrames(heldBack) {
     };
 }
 
-// `prepare` runs in the page before its scripts, and a first visit finds `saved` stored. Paths that match
-// `visit.refused` get a 404, and those that match `heldBack` wait for `visit.release()`. `visit.requests` lists every
-// request that the server has had.
+// The save's files, by name: each what it holds, or a text as it stands.
+export const fileTexts = files => Object.fromEntries(
+    Object.entries(files).map(([name, content]) => [name, typeof content === "string" ? content : JSON.stringify(content)]));
+
+// `prepare` runs in the page before its scripts, and a first visit finds the save's files of `saved` stored. Paths
+// that match `visit.refused` get a 404, and those that match `heldBack` wait for `visit.release()`. `visit.requests`
+// lists every request that the server has had.
 export async function visitSite(test, {device = PHONE, prepare, saved, refused, heldBack} = {}) {
     const visit = {refused, heldBack, fetched: new Map(), requests: [], errors: []};
     visit.released = new Promise(resolve => (visit.release = resolve));
@@ -96,8 +100,10 @@ export async function visitSite(test, {device = PHONE, prepare, saved, refused, 
     });
     await page.addInitScript(takeOverFrames, heldBack?.source ?? null);
     if (saved) {
-        await page.addInitScript(text => localStorage.length > 0 || (localStorage["brimvalo/save.json"] = text),
-                                 JSON.stringify(saved));
+        await page.addInitScript(files => {
+            if (localStorage.length > 0) return;
+            for (const [name, text] of Object.entries(files)) localStorage[`brimvalo/${name}`] = text;
+        }, fileTexts(saved));
     }
     if (prepare) await page.addInitScript(prepare);
     await page.goto(`http://127.0.0.1:${server.address().port}/game/`);

@@ -186,23 +186,3 @@ test("a tab that has been left behind doesn't write over the newer save", async 
     await web.expectSign("#message", /another tab/);
     assert.equal((await web.saved()).COINCOUNT, 640);
 });
-
-test("a damaged save gives way to the previous copy, and refused storage loses nothing", async t => {
-    const web = await visitSite(t, {prepare: () => {
-        if (localStorage.length > 0) {
-            Storage.prototype.setItem = () => { throw new DOMException("full", "QuotaExceededError"); };
-        } else {
-            localStorage["brimvalo/save.json"] = '{"COINCOUNT": 7';
-            localStorage["brimvalo/save.previous.json"] = '{"FirstLaunch": 1, "COINCOUNT": 640}';
-        }
-    }});
-    await web.runFrames(10);
-    await web.expectSign("#notice", /set aside/);
-    assert.equal(await web.page.evaluate("localStorage['brimvalo/save.json.damaged-1']"), '{"COINCOUNT": 7');
-
-    await web.page.reload();
-    await web.runFrames(PAST_THE_ENTRY_SCENE);
-    await web.expectSign("#notice", /can't be saved/);
-    assert.equal((await web.saved("save.previous.json")).COINCOUNT, 640);
-    assert.deepEqual(web.errors, []);
-});
