@@ -12,7 +12,9 @@ export const TABLET = {viewport: {width: 1024, height: 768}, deviceScaleFactor: 
 export const PAST_THE_ENTRY_SCENE = 4 * 60; // Frames.
 
 const SITE = new URL("../../build-web/site", import.meta.url);
-const TYPES = {".html": "text/html", ".css": "text/css", ".js": "text/javascript", ".svg": "image/svg+xml"};
+const TYPES = {
+    ".html": "text/html", ".css": "text/css", ".js": "text/javascript", ".svg": "image/svg+xml", ".ogg": "audio/ogg",
+};
 
 // From a sub-folder, as many hosts would serve it.
 async function serve(visit) {
@@ -31,22 +33,25 @@ async function serve(visit) {
 
 // Runs in the page before its own scripts. The test hands out the frames, so the machine's speed doesn't matter. Nor
 // does the network's: a frame waits for what is being downloaded and decoded, unless its path matches `heldBack`.
+// Sounds change nothing that the game steps through, and aren't waited for.
 function takeOverFrames(heldBack) {
     let pending, frames = 0;
     window.requestAnimationFrame = callback => (pending = callback);
     crypto.getRandomValues = numbers => numbers.fill(1);
 
     let busy = 0;
-    const counted = (real, isHeldBack = () => false) => function (...values) {
+    const counted = (real, isApart) => function (...values) {
         const promise = real.apply(this, values);
-        if (isHeldBack(...values)) return promise;
+        if (isApart?.(this, ...values)) return promise;
         ++busy;
         const done = () => --busy;
         promise.then(done, done);
         return promise;
     };
-    window.fetch = counted(fetch, url => heldBack !== null && new RegExp(heldBack).test(url));
-    Response.prototype.blob = counted(Response.prototype.blob);
+    const isHeldBack = url => heldBack !== null && new RegExp(heldBack).test(url);
+    window.fetch = counted(fetch, (_, url) => isHeldBack(url) || String(url).endsWith(".ogg"));
+    Response.prototype.blob = counted(Response.prototype.blob,
+                                      response => response.headers.get("Content-Type")?.startsWith("audio/"));
     HTMLImageElement.prototype.decode = counted(HTMLImageElement.prototype.decode);
 
     // Software WebGL is slow, so only the frames that are looked at get drawn.
@@ -72,8 +77,8 @@ function takeOverFrames(heldBack) {
 }
 
 // The save's files, by name: each what it holds, or a text as it stands.
-export const fileTexts = files => Object.fromEntries(
-    Object.entries(files).map(([name, content]) => [name, typeof content === "string" ? content : JSON.stringify(content)]));
+export const fileTexts = files => Object.fromEntries(Object.entries(files).map(
+    ([name, content]) => [name, typeof content === "string" ? content : JSON.stringify(content)]));
 
 // `prepare` runs in the page before its scripts, and a first visit finds the save's files of `saved` stored. Paths
 // that match `visit.refused` get a 404, and those that match `heldBack` wait for `visit.release()`. `visit.requests`

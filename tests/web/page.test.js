@@ -105,7 +105,8 @@ test("each file is requested once, and the game's files are all checked with the
     const paths = web.requests.map(({path}) => path).filter(path => path !== "/assets/icon.svg");
     assert.deepEqual(paths.filter((path, at) => paths.indexOf(path) !== at), [], "requested twice");
     // As a fetch that asks for it: one that a browser may answer from its cache would mix two versions.
-    const unchecked = web.requests.filter(({path, cacheControl}) => /\.(wasm|json|webp)$/.test(path) && cacheControl !== "max-age=0");
+    const unchecked = web.requests.filter(
+        ({path, cacheControl}) => /\.(wasm|json|webp)$/.test(path) && cacheControl !== "max-age=0");
     assert.deepEqual(unchecked, []);
     assert.deepEqual(web.errors, []);
 });
