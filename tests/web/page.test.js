@@ -6,13 +6,31 @@ import {setTimeout} from "node:timers/promises";
 
 import {PAST_THE_ENTRY_SCENE, PHONE, visitSite} from "./browser.js";
 
+// Runs in the page: notes the path of every file that the page fetches after the first picture.
+function noteLaterFetches() {
+    window.later = [];
+    let drawn = false;
+    const gl = WebGLRenderingContext.prototype, {drawArrays} = gl;
+    gl.drawArrays = function (...values) {
+        drawn = true;
+        return drawArrays.apply(this, values);
+    };
+    const real = window.fetch;
+    window.fetch = function (url, ...options) {
+        if (drawn) later.push(new URL(url, location).pathname.replace("/game", ""));
+        return real.call(this, url, ...options);
+    };
+}
+
 test("the entry scene shows after 2 MB, before the sheets of the whole run, and meanwhile fetches the tutorial's",
      async t => {
-    const web = await visitSite(t, {heldBack: /(UI_Sheet|Font)\..*webp$/});
+    const web = await visitSite(t, {heldBack: /(UI_Sheet|Font)\..*webp$/, prepare: noteLaterFetches});
     await web.runFrames(0);
     await web.page.touchscreen.tap(50, 50);
     await web.runFrames(1);
-    const files = [...web.fetched];
+    // The sound that the touch wakes comes after the picture.
+    const later = await web.page.evaluate("later");
+    const files = [...web.fetched].filter(([path]) => !later.includes(path));
     assert.deepEqual(files.filter(([path]) => /webp|ogg$/.test(path)).map(([path]) => path).sort(),
                      [0, 1, 2].map(page => `/assets/art/Entry.${page}.webp`));
     const bytes = files.reduce((sum, [, size]) => sum + size, 0);

@@ -38,7 +38,7 @@ export async function startTwins(test, device, prepare, saved = {}) {
     async function start() {
         driver = spawn(DRIVER, ["--size", `${width}x${height}`, "--save", save], {stdio: ["pipe", "pipe", "ignore"]});
         answers = createInterface(driver.stdout)[Symbol.asyncIterator]();
-        await catchUp(1);
+        await web.runFrames(1);
     }
 
     async function stop() {
@@ -54,8 +54,6 @@ export async function startTwins(test, device, prepare, saved = {}) {
         return answer;
     }
 
-    // A first frame that must wait for its pictures doesn't count in the browser.
-    const catchUp = frames => web.runFrames(frames + 1);
 
     await start();
     test.after(async () => {
