@@ -9,6 +9,7 @@ namespace {
 
 std::optional<Game> game;
 FramePacer pacer(FramesPerSecond);
+bool undrawn = false; // A step has run since the last picture.
 
 } // namespace
 
@@ -22,11 +23,24 @@ FramePacer pacer(FramesPerSecond);
     const int steps = pacer.Advance(seconds);
     for (int step = 0; step < steps; ++step)
         game->Step();
-    if (steps > 0 || resized) ShowOnPage(game->Draw());
+    if (steps > 0 || resized || std::exchange(undrawn, false)) ShowOnPage(game->Draw());
 }
 
 [[clang::export_name("pointer")]] void Pointer(PointerEvent::Kind kind, int pointer, float x, float y) {
     game->input.Queue({kind, pointer, x, y});
+}
+
+// Runs at once the steps that the queued presses and releases need, so that what a tap does happens within its own
+// event: a browser lets only that open a link, share or copy.
+[[clang::export_name("takeInput")]] void TakeInput() {
+    constexpr int MostSteps = 4;
+    for (int step = 0; step < MostSteps && game->input.HasQueued(); ++step) {
+        const std::int64_t frame = game->clock.RealFrame();
+        game->Step();
+        if (game->clock.RealFrame() == frame) return; // A scene waits for its pictures, and takes nothing in.
+        pacer.RanAhead();
+        undrawn = true;
+    }
 }
 
 [[clang::export_name("wheel")]] void Wheel(float notches) {

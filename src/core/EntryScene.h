@@ -2,6 +2,8 @@
 
 #include "engine/Script.h"
 
+#include <cstdint>
+
 namespace brimvalo {
 
 // Shows the logo for a moment, then moves on: to the tutorial until that has been begun once, else to the title.
@@ -17,13 +19,15 @@ public:
     EntryScene(SceneObject& object, Wiring wiring) : Script(object), wiring(std::move(wiring)) {}
 
     void OnStart() override;
-    void OnFrame() override;
+    void OnFrame() override { ShowSplashOnceThere(); }
 
 private:
     static std::string NextScene();
-    static Sequence Redirect();
+    void ShowSplashOnceThere();
+    Sequence Redirect() const;
 
     const Wiring wiring;
+    std::int64_t splashFrame = 0; // The real frame in which it showed.
 };
 
 } // namespace brimvalo

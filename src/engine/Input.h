@@ -34,6 +34,7 @@ public:
 
     void Queue(const PointerEvent& event) { queue.push_back(event); }
     void QueueWheel(float notches) { queuedWheel += notches; }
+    bool HasQueued() const { return !queue.empty(); }
     // Takes in events up to the pointer's next press or release, so that each gets a frame of its own.
     void BeginFrame();
 

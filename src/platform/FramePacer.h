@@ -19,6 +19,9 @@ public:
         return steps;
     }
 
+    // A step that ran ahead of the clock, which the next ones make up for.
+    void RanAhead() { owed -= 1; }
+
     double SecondsToNextStep(double now) const { return std::max(0.0, 1 - Owed(now)) / rate; }
 
 private:

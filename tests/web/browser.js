@@ -12,12 +12,15 @@ export const TABLET = {viewport: {width: 1024, height: 768}, deviceScaleFactor: 
 export const PAST_THE_ENTRY_SCENE = 4 * 60; // Frames.
 
 const SITE = new URL("../../build-web/site", import.meta.url);
-const TYPES = {".html": "text/html", ".css": "text/css", ".js": "text/javascript", ".svg": "image/svg+xml"};
+const TYPES = {
+    ".html": "text/html", ".css": "text/css", ".js": "text/javascript", ".svg": "image/svg+xml", ".ogg": "audio/ogg",
+};
 
 // From a sub-folder, as many hosts would serve it.
 async function serve(visit) {
     const server = createServer(async (request, response) => {
         const path = request.url.replace("/game", "").replace(/\/$/, "/index.html");
+        visit.requests.push({path, cacheControl: request.headers["cache-control"]});
         if (visit.heldBack?.test(path)) await visit.released;
         const file = visit.refused?.test(path) ? null : await readFile(new URL(SITE + path)).catch(() => null);
         if (!file) return response.writeHead(404).end();
@@ -28,11 +31,28 @@ async function serve(visit) {
     return server;
 }
 
-// Runs in the page before its own scripts. The test hands out the frames, so the machine's speed doesn't matter.
-function takeOverFrames() {
+// Runs in the page before its own scripts. The test hands out the frames, so the machine's speed doesn't matter. Nor
+// does the network's: a frame waits for what is being downloaded and decoded, unless its path matches `heldBack`.
+// Sounds change nothing that the game steps through, and aren't waited for.
+function takeOverFrames(heldBack) {
     let pending, frames = 0;
     window.requestAnimationFrame = callback => (pending = callback);
     crypto.getRandomValues = numbers => numbers.fill(1);
+
+    let busy = 0;
+    const counted = (real, isApart) => function (...values) {
+        const promise = real.apply(this, values);
+        if (isApart?.(this, ...values)) return promise;
+        ++busy;
+        const done = () => --busy;
+        promise.then(done, done);
+        return promise;
+    };
+    const isHeldBack = url => heldBack !== null && new RegExp(heldBack).test(url);
+    window.fetch = counted(fetch, (_, url) => isHeldBack(url) || String(url).endsWith(".ogg"));
+    Response.prototype.blob = counted(Response.prototype.blob,
+                                      response => response.headers.get("Content-Type")?.startsWith("audio/"));
+    HTMLImageElement.prototype.decode = counted(HTMLImageElement.prototype.decode);
 
     // Software WebGL is slow, so only the frames that are looked at get drawn.
     let drawing = true;
@@ -45,7 +65,8 @@ function takeOverFrames() {
 
     const shown = id => !document.getElementById(id).hidden;
     const loaded = async () => {
-        while ((!pending || shown("loading")) && !shown("message")) await new Promise(resolve => setTimeout(resolve, 5));
+        while ((!pending || shown("loading") || busy > 0) && !shown("message"))
+            await new Promise(resolve => setTimeout(resolve, 5));
     };
     window.runFrames = async (count, drawLast) => {
         for (await loaded(); count > 0; await loaded()) {
@@ -55,10 +76,15 @@ function takeOverFrames() {
     };
 }
 
-// `prepare` runs in the page before its scripts, and a first visit finds `saved` stored. Paths that match
-// `visit.refused` get a 404, and those that match `heldBack` wait for `visit.release()`.
+// The save's files, by name: each what it holds, or a text as it stands.
+export const fileTexts = files => Object.fromEntries(Object.entries(files).map(
+    ([name, content]) => [name, typeof content === "string" ? content : JSON.stringify(content)]));
+
+// `prepare` runs in the page before its scripts, and a first visit finds the save's files of `saved` stored. Paths
+// that match `visit.refused` get a 404, and those that match `heldBack` wait for `visit.release()`. `visit.requests`
+// lists every request that the server has had.
 export async function visitSite(test, {device = PHONE, prepare, saved, refused, heldBack} = {}) {
-    const visit = {refused, heldBack, fetched: new Map(), errors: []};
+    const visit = {refused, heldBack, fetched: new Map(), requests: [], errors: []};
     visit.released = new Promise(resolve => (visit.release = resolve));
     const server = await serve(visit);
     const browser = await chromium.launch({
@@ -77,10 +103,12 @@ export async function visitSite(test, {device = PHONE, prepare, saved, refused, 
     page.on("console", line => {
         if (line.type() === "error" || line.text().startsWith("Content fault")) visit.errors.push(line.text());
     });
-    await page.addInitScript(takeOverFrames);
+    await page.addInitScript(takeOverFrames, heldBack?.source ?? null);
     if (saved) {
-        await page.addInitScript(text => localStorage.length > 0 || (localStorage["brimvalo/save.json"] = text),
-                                 JSON.stringify(saved));
+        await page.addInitScript(files => {
+            if (localStorage.length > 0) return;
+            for (const [name, text] of Object.entries(files)) localStorage[`brimvalo/${name}`] = text;
+        }, fileTexts(saved));
     }
     if (prepare) await page.addInitScript(prepare);
     await page.goto(`http://127.0.0.1:${server.address().port}/game/`);

@@ -7,7 +7,7 @@ import {PHONE} from "./browser.js";
 import {startTwins} from "./twins.js";
 
 test("a tab closed at Level Complete keeps the job's pay", async t => {
-    const game = await startTwins(t, PHONE, undefined, {TUTORIAL: 1});
+    const game = await startTwins(t, PHONE, undefined, {"save.json": {TUTORIAL: 1}});
     await game.wait(6);
     for (const button of ["Play", "House_1", "LevelBtn_1", "PlayBtn"]) {
         await game.tap(button);

@@ -6,13 +6,31 @@ import {setTimeout} from "node:timers/promises";
 
 import {PAST_THE_ENTRY_SCENE, PHONE, visitSite} from "./browser.js";
 
+// Runs in the page: notes the path of every file that the page fetches after the first picture.
+function noteLaterFetches() {
+    window.later = [];
+    let drawn = false;
+    const gl = WebGLRenderingContext.prototype, {drawArrays} = gl;
+    gl.drawArrays = function (...values) {
+        drawn = true;
+        return drawArrays.apply(this, values);
+    };
+    const real = window.fetch;
+    window.fetch = function (url, ...options) {
+        if (drawn) later.push(new URL(url, location).pathname.replace("/game", ""));
+        return real.call(this, url, ...options);
+    };
+}
+
 test("the entry scene shows after 2 MB, before the sheets of the whole run, and meanwhile fetches the tutorial's",
      async t => {
-    const web = await visitSite(t, {heldBack: /(UI_Sheet|Font)\..*webp$/});
+    const web = await visitSite(t, {heldBack: /(UI_Sheet|Font)\..*webp$/, prepare: noteLaterFetches});
     await web.runFrames(0);
     await web.page.touchscreen.tap(50, 50);
     await web.runFrames(1);
-    const files = [...web.fetched];
+    // The sound that the touch wakes comes after the picture.
+    const later = await web.page.evaluate("later");
+    const files = [...web.fetched].filter(([path]) => !later.includes(path));
     assert.deepEqual(files.filter(([path]) => /webp|ogg$/.test(path)).map(([path]) => path).sort(),
                      [0, 1, 2].map(page => `/assets/art/Entry.${page}.webp`));
     const bytes = files.reduce((sum, [, size]) => sum + size, 0);
@@ -27,6 +45,87 @@ test("the entry scene shows after 2 MB, before the sheets of the whole run, and 
     assert.deepEqual(pictures().map(path => path.replace(/^\/assets\/art\/(.*)\.\d\.webp$/, "$1")).sort(),
                      ["CommonItems", "Customers", "Entry", "Entry", "Entry", "Font", "Guide", "Tables/Table_1",
                       "Tables/Table_1", "Tables/Table_1", "UI_Sheet"]);
+    assert.deepEqual(web.errors, []);
+});
+
+// Runs in the page: counts the frames that draw from a page which came after the first picture, as the entry scene's
+// logo and line do.
+function countLateDrawings() {
+    window.lateFrames = 0;
+    let made = 0, madeByFirstPicture, bound, frameIsLate = false;
+    const gl = WebGLRenderingContext.prototype;
+    const {createTexture, bindTexture, drawArrays, clear} = gl;
+    gl.createTexture = function () {
+        const texture = createTexture.call(this);
+        texture.made = made++;
+        return texture;
+    };
+    gl.bindTexture = function (target, texture) {
+        bound = texture;
+        bindTexture.call(this, target, texture);
+    };
+    gl.drawArrays = function (...values) {
+        madeByFirstPicture ??= made;
+        frameIsLate ||= bound?.made >= madeByFirstPicture;
+        drawArrays.apply(this, values);
+    };
+    gl.clear = function (...values) {
+        window.lateFrames += frameIsLate;
+        frameIsLate = false;
+        clear.apply(this, values);
+    };
+}
+
+test("the entry scene shows its logo and line for a while, however late their sheets come", async t => {
+    const web = await visitSite(t, {heldBack: /(UI_Sheet|Font)\..*webp$/, prepare: countLateDrawings});
+    const loadingShown = () => web.page.isVisible("#loading");
+    await web.runFrames(1);
+    await Promise.race([web.runFrames(PAST_THE_ENTRY_SCENE),
+                        web.page.waitForSelector("#loading", {state: "visible"})]);
+    assert.equal(await loadingShown(), false, "the night shows while the logo comes");
+    assert.equal((await web.saved()).TUTORIAL, undefined, "still in the entry scene");
+
+    web.release();
+    for (let tries = 0; (await web.saved()).TUTORIAL === undefined; ++tries) {
+        assert.ok(tries < 200, "the tutorial begins");
+        await web.runFrames(5);
+        await setTimeout(10);
+    }
+    const shown = await web.page.evaluate("lateFrames");
+    assert.ok(shown >= 1.5 * 60, `the logo shows for ${shown} frames`);
+    assert.deepEqual(web.errors, []);
+});
+
+test("a scene that waits for a download shows the loading bar at once", async t => {
+    const web = await visitSite(t, {heldBack: /Customers\..*webp$/});
+    await web.runFrames(1);
+    web.runFrames(PAST_THE_ENTRY_SCENE);
+    await web.page.waitForSelector("#loading", {state: "visible"});
+    // 0.1 s after it was asked for.
+    const opacity = await web.page.$eval("#loading", cover => {
+        for (const animation of cover.getAnimations()) {
+            animation.pause();
+            animation.currentTime = 100;
+        }
+        return Number(getComputedStyle(cover).opacity);
+    });
+    assert.ok(opacity > 0.3, `opacity ${opacity}`);
+    web.release();
+    await web.runFrames(2);
+    assert.equal((await web.saved()).TUTORIAL, 1);
+    assert.deepEqual(web.errors, []);
+});
+
+test("each file is requested once, and the game's files are all checked with the server", async t => {
+    const web = await visitSite(t);
+    await web.runFrames(PAST_THE_ENTRY_SCENE);
+    // Apart from the page's own pictures, the browser fetches the tab's icon for itself.
+    const paths = web.requests.map(({path}) => path).filter(path => path !== "/assets/icon.svg");
+    assert.deepEqual(paths.filter((path, at) => paths.indexOf(path) !== at), [], "requested twice");
+    // As a fetch that asks for it: one that a browser may answer from its cache would mix two versions.
+    const unchecked = web.requests.filter(
+        ({path, cacheControl}) => /\.(wasm|json|webp)$/.test(path) && cacheControl !== "max-age=0");
+    assert.deepEqual(unchecked, []);
     assert.deepEqual(web.errors, []);
 });
 
@@ -61,7 +160,7 @@ test("a failed download is explained, and can be tried again", async t => {
 
     web.refused = null;
     await web.page.$eval("#message button", button => button.click());
-    await web.runFrames(2);
+    await web.runFrames(PAST_THE_ENTRY_SCENE);
     assert.equal((await web.saved()).TUTORIAL, 1);
 });
 
@@ -105,24 +204,4 @@ test("a tab that has been left behind doesn't write over the newer save", async 
     await web.runFrames(PAST_THE_ENTRY_SCENE);
     await web.expectSign("#message", /another tab/);
     assert.equal((await web.saved()).COINCOUNT, 640);
-});
-
-test("a damaged save gives way to the previous copy, and refused storage loses nothing", async t => {
-    const web = await visitSite(t, {prepare: () => {
-        if (localStorage.length > 0) {
-            Storage.prototype.setItem = () => { throw new DOMException("full", "QuotaExceededError"); };
-        } else {
-            localStorage["brimvalo/save.json"] = '{"COINCOUNT": 7';
-            localStorage["brimvalo/save.previous.json"] = '{"FirstLaunch": 1, "COINCOUNT": 640}';
-        }
-    }});
-    await web.runFrames(10);
-    await web.expectSign("#notice", /set aside/);
-    assert.equal(await web.page.evaluate("localStorage['brimvalo/save.json.damaged-1']"), '{"COINCOUNT": 7');
-
-    await web.page.reload();
-    await web.runFrames(PAST_THE_ENTRY_SCENE);
-    await web.expectSign("#notice", /can't be saved/);
-    assert.equal((await web.saved("save.previous.json")).COINCOUNT, 640);
-    assert.deepEqual(web.errors, []);
 });

@@ -1,4 +1,4 @@
-// The title screen's Share button, as the first thing that a player touches.
+// The title screen's Share button, as the first thing that a player touches, and its links.
 
 import assert from "node:assert/strict";
 import {test} from "node:test";
@@ -32,5 +32,39 @@ test("sharing uses the share sheet, else the clipboard, else shows the link", as
     await page.context().grantPermissions(["clipboard-read"]);
     await share();
     assert.equal(await page.evaluate("navigator.clipboard.readText()"), text);
+    assert.deepEqual(game.web.errors, []);
+});
+
+// Runs in the page: notes of every link opened, share and copy whether it came within a tap's own event.
+function noteTapEvents() {
+    window.calls = [];
+    let inTap = false;
+    addEventListener("pointerup", () => (inTap = true), {capture: true});
+    addEventListener("pointerup", () => (inTap = false));
+    const noted = (name, real) => function (...values) {
+        calls.push([name, inTap]);
+        return real.apply(this, values);
+    };
+    window.open = noted("open", window.open);
+    document.execCommand = noted("copy", document.execCommand);
+    navigator.share = noted("share", async () => {});
+}
+
+test("a tap opens a link, shares or copies within its own event, which is all that some browsers allow", async t => {
+    const game = await startTwins(t, PHONE, noteTapEvents);
+    const {page} = game.web;
+    await page.context().route(/^https:/, route => route.fulfill({body: "A store"}));
+    await game.wait(5);
+    await game.reload();
+    await game.wait(6);
+    const [moreGames, rate, share] = ["OnButtonClick_2", "OnButtonClick_4", "OnButtonClick_1"];
+    for (const button of [moreGames, rate, share]) {
+        await game.tap(button);
+        await game.wait(1);
+    }
+    await page.evaluate(() => (navigator.share = undefined));
+    await game.tap(share);
+    await game.wait(1);
+    assert.deepEqual(await page.evaluate("calls"), [["open", true], ["open", true], ["share", true], ["copy", true]]);
     assert.deepEqual(game.web.errors, []);
 });

@@ -8,7 +8,7 @@ import {tmpdir} from "node:os";
 import {createInterface} from "node:readline";
 import {fileURLToPath} from "node:url";
 
-import {visitSite} from "./browser.js";
+import {fileTexts, visitSite} from "./browser.js";
 
 const DRIVER = fileURLToPath(new URL("../../build/brimvalo-drive", import.meta.url));
 const SHOTS = fileURLToPath(new URL("../../build-web/shots", import.meta.url));
@@ -27,18 +27,18 @@ async function shareOfDifference(files) {
     return differing / (one.length / 4);
 }
 
-// `prepare` runs in the page before its scripts. Both games find `saved` stored, if it is given.
-export async function startTwins(test, device, prepare, saved) {
+// `prepare` runs in the page before its scripts. Both games find the save's files of `saved` stored, if it is given.
+export async function startTwins(test, device, prepare, saved = {}) {
     const [width, height] = [device.viewport.width, device.viewport.height].map(side => side * device.deviceScaleFactor);
     const web = await visitSite(test, {device, prepare, saved});
     const save = await mkdtemp(`${tmpdir()}/brimvalo-`);
-    if (saved) await writeFile(`${save}/save.json`, JSON.stringify(saved));
-    let driver, answers;
+    for (const [name, text] of Object.entries(fileTexts(saved))) await writeFile(`${save}/${name}`, text);
+    let driver, answers, savingRefused = false;
 
     async function start() {
         driver = spawn(DRIVER, ["--size", `${width}x${height}`, "--save", save], {stdio: ["pipe", "pipe", "ignore"]});
         answers = createInterface(driver.stdout)[Symbol.asyncIterator]();
-        await catchUp(1);
+        await web.runFrames(1);
     }
 
     async function stop() {
@@ -49,12 +49,11 @@ export async function startTwins(test, device, prepare, saved) {
     async function ask(command) {
         driver.stdin.write(`${command}\n`);
         const answer = JSON.parse((await answers.next()).value);
-        assert.ok(answer.ok, `${command}: ${answer.error}`);
+        // Once saving is refused, every answer says so.
+        assert.ok(answer.ok || (savingRefused && /can't be saved/.test(answer.error)), `${command}: ${answer.error}`);
         return answer;
     }
 
-    // A first frame that must wait for its pictures doesn't count in the browser.
-    const catchUp = frames => web.runFrames(frames + 1);
 
     await start();
     test.after(async () => {
@@ -95,6 +94,15 @@ export async function startTwins(test, device, prepare, saved) {
             }
             await web.touch("touchEnd");
             await web.runFrames(2);
+        },
+
+        // From now on neither can store the game.
+        async refuseSaving() {
+            await web.page.evaluate(() => (Storage.prototype.setItem = () => {
+                throw new DOMException("full", "QuotaExceededError");
+            }));
+            await mkdir(`${save}/save.json.tmp`);
+            savingRefused = true;
         },
 
         async reload() {

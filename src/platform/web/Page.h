@@ -47,7 +47,6 @@ FROM_PAGE(isOnline) bool IsOnline();
 FROM_PAGE(openUrl) void OpenUrl(const Text& url);
 // False if the text went to the clipboard instead.
 FROM_PAGE(share) bool Share(const Text& text, const Text& link);
-FROM_PAGE(notify) void Notify(const Text& message);
 FROM_PAGE(log) void Log(const Text& line);
 
 #undef FROM_PAGE

@@ -4,6 +4,8 @@
 #include "platform/Ticks.h"
 #include "platform/web/Page.h"
 
+#include <utility>
+
 namespace brimvalo {
 namespace {
 
@@ -50,7 +52,18 @@ struct LocalStorage : Shelf {
     std::optional<std::string> Read(const std::string& name) override { return AnswerOfSize(page::ReadStored(name)); }
     bool Write(const std::string& name, const std::string& text) override { return page::WriteStored(name, text); }
     bool Rename(const std::string& from, const std::string& to) override { return page::RenameStored(from, to); }
-    void Report(const SaveTrouble& trouble) override { page::Notify(trouble.text); }
+    void Report(const SaveTrouble& trouble) override { troubles.push_back(trouble); }
+
+    std::vector<SaveTrouble> troubles;
+};
+
+// Hands what goes wrong to the game, which tells the player when a message box would get in no one's way.
+struct WebStorage : SaveKeeper {
+    explicit WebStorage(LocalStorage& local) : SaveKeeper(local), local(local) {}
+
+    std::vector<SaveTrouble> TakeTroubles() override { return std::exchange(local.troubles, {}); }
+
+    LocalStorage& local;
 };
 
 struct WebSystem : System {
@@ -75,7 +88,7 @@ Device WebDevice() {
     static WebGraphics graphics;
     static WebAudio audio;
     static LocalStorage shelf;
-    static SaveKeeper storage(shelf);
+    static WebStorage storage(shelf);
     static WebSystem system;
     return {assets, graphics, audio, storage, system};
 }

@@ -42,6 +42,7 @@ export class Graphics {
     #needed = 0;
     #textures = new Map();
     #files = new Map(); // Promised downloads. They are small, and spare a scene's second visit the network.
+    #arrived = new Set(); // Pages whose downloads are done.
     #loads = new Map(); // Pages on their way to becoming textures.
     #awaited = new Set(); // Those of them that the loading bar waits for.
 
@@ -81,7 +82,8 @@ export class Graphics {
         const unawaited = first.filter(page => !this.#awaited.has(page));
         if (unawaited.length > 0) {
             unawaited.forEach(page => this.#awaited.add(page));
-            withProgress(unawaited.map(page => report => this.#loadOnce(page, report))).then(() => {
+            const downloading = unawaited.some(page => !this.#arrived.has(page));
+            withProgress(unawaited.map(page => report => this.#loadOnce(page, report)), downloading).then(() => {
                 unawaited.forEach(page => this.#awaited.delete(page));
                 this.hold(this.#wanted, this.#needed);
             });
@@ -142,7 +144,11 @@ export class Graphics {
     }
 
     #file(page, report) {
-        if (!this.#files.has(page)) this.#files.set(page, download(`assets/${page}`, response => response.blob(), report));
+        if (!this.#files.has(page)) {
+            const file = download(`assets/${page}`, response => response.blob(), report);
+            file.then(() => this.#arrived.add(page));
+            this.#files.set(page, file);
+        }
         return this.#files.get(page);
     }
 

@@ -2,7 +2,6 @@
 
 import {VERTEX_BYTES} from "./graphics.js";
 import {openUrl, share, shelf} from "./services.js";
-import {notify} from "./signs.js";
 
 // `memory` gives the game's memory as it is now, since it moves when it grows.
 export function makeImports({memory, index, graphics, sound}) {
@@ -41,7 +40,6 @@ export function makeImports({memory, index, graphics, sound}) {
         isOnline: () => navigator.onLine,
         openUrl: onTexts(openUrl),
         share: onTexts(share),
-        notify: onTexts(notify),
         log: onTexts(console.info),
     };
     return {page};

@@ -10,6 +10,8 @@ export function forwardInput(canvas, game) {
         const box = canvas.getBoundingClientRect();
         game.pointer(kind, event.pointerId, (event.clientX - box.left) * canvas.width / box.width,
                      (event.clientY - box.top) * canvas.height / box.height);
+        // A browser lets a page open a link, share or copy only within the event of the tap that asks for it.
+        if (type === "pointerup") game.takeInput();
     }));
 
     canvas.addEventListener("wheel", event => {
@@ -28,13 +30,12 @@ export function askForLandscape() {
     // A device whose rotation is switched off turns only this way.
     document.querySelector("#turn small").hidden = false;
 
-    // Going full screen uses the touch up, so the game comes first: it may need it for a link or the share sheet.
-    const GAME_FIRST = 250;
+    // Going full screen uses the touch up, so the game, whose canvas has the event first, may use it for a link or
+    // the share sheet.
     let granted = false;
     addEventListener("pointerup", async event => {
         // A player who has left the full screen is not put back into it, unless the picture is upright.
         if (event.pointerType !== "touch" || (granted && innerWidth > innerHeight)) return;
-        await new Promise(resolve => setTimeout(resolve, GAME_FIRST));
         try {
             await document.documentElement.requestFullscreen({navigationUI: "hide"});
             granted = true;

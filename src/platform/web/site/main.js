@@ -10,7 +10,7 @@ import {Sound} from "./sound.js";
 import {downloadProgram, instantiate} from "./wasm.js";
 
 const PATIENCE = 180; // Frames of the display for which a lost WebGL context is waited for.
-const FIRST_SHEET = "art/Entry"; // That of the first scene, fetched while the program still comes.
+const FIRST_SHEET = "art/Entry"; // That of the first scene, fetched and decoded while the program still comes.
 
 const canvas = document.getElementById("picture");
 
@@ -38,10 +38,10 @@ async function start() {
     askForLandscape();
     const sound = new Sound();
 
-    const [program, index] = await withProgress([report => downloadProgram("brimvalo.wasm", report), async report => {
+    const [program, index] = await withProgress([report => downloadProgram("brimvalo.wasm", report, window.program), async report => {
         const index = await downloadIndex(report);
         const {pages} = JSON.parse(index.texts.get(`${FIRST_SHEET}.json`));
-        graphics.expect(pages.map((_, page) => `${FIRST_SHEET}.${page}.webp`));
+        graphics.hold(pages.map((_, page) => `${FIRST_SHEET}.${page}.webp`), 0);
         return index;
     }]);
     const imports = makeImports({memory: () => game.memory.buffer, index, graphics, sound});

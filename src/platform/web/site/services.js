@@ -34,7 +34,7 @@ export function whenSavedElsewhere(action) {
 
 export function openUrl(url) {
     const tab = open(url, "_blank");
-    // The game acts a frame after the tap, which a strict pop-up blocker holds against it.
+    // A strict pop-up blocker may refuse even a tab that a tap opens.
     if (tab) tab.opener = null;
     else notify(Object.assign(document.createElement("a"), {href: url, target: "_blank", textContent: `Open ${url}`}));
 }

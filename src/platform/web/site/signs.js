@@ -10,7 +10,8 @@ export function isGameCovered() {
 }
 
 // Covers the game with a bar until all are done. Each task is given a function to report its progress to, from 0 to 1.
-export async function withProgress(tasks) {
+// A short wait passes without the bar, unless it is `downloading`.
+export async function withProgress(tasks, downloading = true) {
     const bar = loading.querySelector("progress");
     const done = tasks.map(() => 0);
     const reporter = index => fraction => {
@@ -18,6 +19,7 @@ export async function withProgress(tasks) {
         bar.value = done.reduce((sum, part) => sum + part) / done.length;
     };
     bar.value = 0;
+    loading.classList.toggle("brief", !downloading);
     loading.hidden = false;
     const results = await Promise.all(tasks.map((task, index) => task(reporter(index))));
     loading.hidden = true;

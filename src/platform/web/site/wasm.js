@@ -2,10 +2,10 @@
 
 import {download} from "./downloads.js";
 
-// Compiled as it comes, whatever type the server gives the file.
-export function downloadProgram(url, report) {
+// Compiled as it comes, whatever type the server gives the file. `started` is as `download` has it.
+export function downloadProgram(url, report, started) {
     const program = response => new Response(response.body, {headers: {"Content-Type": "application/wasm"}});
-    return download(url, response => WebAssembly.compileStreaming(program(response)), report);
+    return download(url, response => WebAssembly.compileStreaming(program(response)), report, started);
 }
 
 // The program's exports, ready to be called.
