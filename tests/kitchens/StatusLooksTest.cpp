@@ -89,5 +89,15 @@ TEST_F(StatusLooksTest, TheStandAndTheTreeShowTheirSweetsNearlyAsLargeAsAPlateAp
     }
 }
 
+// The top tier once rose into the pink trim of the counter, which ends 35 units below the middle of the picture.
+TEST_F(StatusLooksTest, TheStandsCupcakesStandUnderTheCountersTrim) {
+    constexpr float TrimFoot = -35, Rounding = 0.5f;
+    Begin(10, 15);
+    for (int n = 1; n <= 5; ++n) {
+        const SceneObject& cake = Object(fmt::format("CC_{}", n));
+        EXPECT_LE(cake.ToRoot()(cake.SpriteBounds()).max.y, TrimFoot + Rounding) << cake.name;
+    }
+}
+
 } // namespace
 } // namespace brimvalo

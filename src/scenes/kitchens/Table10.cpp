@@ -29,8 +29,8 @@ constexpr std::array<float, 12> Column = [] {
 }();
 constexpr float BakingMiddle = Edge - 2 * Cell;
 constexpr std::array<float, 3> CookerColumn{BakingMiddle - 4 * Cell / 3, BakingMiddle, BakingMiddle + 4 * Cell / 3};
-// The rows of trays and of plates or batter, from the foot of every screen up to the cookers and stands. The stands
-// reach into the counter's trim, so that their sweets can stand in three tiers without touching.
+// The rows of trays and of plates or batter, from the foot of every screen up to the cookers and stands. The stands'
+// areas reach into the counter's trim, where the tree's top stands; the sweets themselves keep below it.
 constexpr float TraysRow = -310 + Cell / 2, PlatesRow = TraysRow + Cell, StandFoot = PlatesRow + Cell / 2,
                 StandTop = -18;
 // The trays stand a little above the middle of their cells, clear of the foot of the screen; the batter and the bread
@@ -128,10 +128,10 @@ Part SweetPlates(std::string name, std::string sprite, float outerX, float inner
             .parts = Stacked({0, 21}, std::move(layers), 0.88f)};
 }
 
-// Two cupcakes on the lower tier, two on the middle one and one on top, each clear of the others.
+// Two cupcakes on the lower tier, two on the middle one and one on top, each clear of the others and of the trim.
 Part CupcakeStand(float x) {
     const Vec2 at{x, -100};
-    constexpr std::array<Vec2, 5> places{Vec2{-20, 24.5f}, {20, 24.5f}, {-20, -11}, {0, 60}, {20, -11}};
+    constexpr std::array<Vec2, 5> places{Vec2{-20, 16.5f}, {20, 16.5f}, {-20, -19}, {0, 52}, {20, -19}};
     Part cakes{.name = "CpCake"};
     for (int n = 1; n <= 5; ++n) {
         const Clip hop = Hop(6).Then(Squash()).After(0.3f * float(n)).Every(3.5f);
