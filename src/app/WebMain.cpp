@@ -23,6 +23,8 @@ bool undrawn = false; // A step has run since the last picture.
     const int steps = pacer.Advance(seconds);
     for (int step = 0; step < steps; ++step)
         game->Step();
+    // Without its pictures a scene would draw black, so the last picture, the scene change's curtain, stays up.
+    if (game->sheets.IsWaiting()) return;
     if (steps > 0 || resized || std::exchange(undrawn, false)) ShowOnPage(game->Draw());
 }
 

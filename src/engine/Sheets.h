@@ -42,6 +42,8 @@ public:
     bool HoldPages(const std::vector<const Sheet*>* needed);
     // Whether the device has all of the pages, and not only those that were needed.
     bool HoldsAll() const { return held == Graphics::Held::All; }
+    // Whether a scene waits for the pages that it needs before it starts.
+    bool IsWaiting() const { return held == Graphics::Held::Waiting; }
     // Has the device fetch the pages of these sheets ahead of a scene that will use them.
     void Expect(std::span<const std::string> sheetNames);
 

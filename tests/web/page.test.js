@@ -116,6 +116,31 @@ test("a scene that waits for a download shows the loading bar at once", async t 
     assert.deepEqual(web.errors, []);
 });
 
+// Runs in the page: counts the pictures that are cleared and then given nothing to draw, which show black.
+function countEmptyPictures() {
+    window.emptyPictures = 0;
+    let drawn = true;
+    const gl = WebGLRenderingContext.prototype, {drawArrays, clear} = gl;
+    gl.drawArrays = function (...values) {
+        drawn = true;
+        drawArrays.apply(this, values);
+    };
+    gl.clear = function (...values) {
+        window.emptyPictures += !drawn;
+        drawn = false;
+        clear.apply(this, values);
+    };
+}
+
+// The tutorial's pictures have come during the entry scene, and only need decoding, so the bar waits a moment.
+test("a scene that waits for its pictures leaves the scene change's curtain up, never a black screen", async t => {
+    const web = await visitSite(t, {prepare: countEmptyPictures});
+    await web.runFrames(PAST_THE_ENTRY_SCENE + 60);
+    assert.equal((await web.saved()).TUTORIAL, 1);
+    assert.equal(await web.page.evaluate("emptyPictures"), 0);
+    assert.deepEqual(web.errors, []);
+});
+
 test("each file is requested once, and the game's files are all checked with the server", async t => {
     const web = await visitSite(t);
     await web.runFrames(PAST_THE_ENTRY_SCENE);
