@@ -1,4 +1,4 @@
-# The Debian 12 packages that Brimvalo needs, and the helpers that ./play and ./check share. Source this file.
+# The Debian packages (12 and 13) that Brimvalo needs, and the helpers that ./play and ./check share. Source this file.
 # shellcheck shell=bash disable=SC2034
 
 build_packages=(g++ cmake ninja-build pkg-config nlohmann-json3-dev libfmt-dev libcli11-dev)

@@ -61,7 +61,8 @@ void Tap(Harness& harness, Words& words, Json&) {
         words.End();
         return harness.Tap(point);
     }
-    const SceneObject& object = Named(words.Rest());
+    const std::string name = words.Rest();
+    const SceneObject& object = Named(name);
     if (!object.IsShown()) throw Refusal("not shown: " + object.Path());
     harness.Tap(PixelsOf(object).Centre());
 }

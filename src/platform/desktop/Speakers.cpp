@@ -3,7 +3,7 @@
 #include "platform/desktop/Log.h"
 
 #include <SDL_timer.h>
-#include <alsa/error.h>
+#include <alsa/asoundlib.h>
 
 #include <cmath>
 

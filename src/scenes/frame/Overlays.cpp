@@ -68,10 +68,11 @@ void AddPromo(Scene& scene) {
     const auto& promo = popup.root->Attach<PromoManager>(popup);
     popup.panel->size = promoSize;
     popup.panel->Attach<Button>([&promo] { promo.PromoRedirect(); });
-    const SceneObject& close = AddCloseButton(*popup.panel, "PromoClose", closePos, [&promo] { promo.HidePromo(); });
+    const auto hide = [&promo] { promo.HidePromo(); };
+    const Rect closeArea = AddCloseButton(*popup.panel, "PromoClose", closePos, hide).tapArea;
     // The ad answers below the cross, so that a finger meant for the cross never follows the ad.
     popup.panel->tapArea = Box(promoSize.x, promoSize.y);
-    popup.panel->tapArea.max.y = closePos.y + close.tapArea.min.y;
+    popup.panel->tapArea.max.y = closePos.y + closeArea.min.y;
 }
 
 } // namespace brimvalo
