@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <utility>
 
@@ -19,8 +20,9 @@ int NearestInt(double number) {
 
 // What an unknown key holds is kept as it stands unless it is one of these.
 bool IsIntOrText(const nlohmann::json& value) {
-    return value.is_string() || (value.is_number_integer() && value >= std::numeric_limits<int>::min() &&
-                                 value <= std::numeric_limits<int>::max());
+    if (value.is_number_unsigned()) return std::in_range<int>(value.get<std::uint64_t>());
+    if (value.is_number_integer()) return std::in_range<int>(value.get<std::int64_t>());
+    return value.is_string();
 }
 
 bool IsWhole(const nlohmann::json& value) {

@@ -42,6 +42,20 @@ TEST_F(StartUpTest, KeysThatTheGameDoesNotKnowAreKeptAsTheyAre) {
               nlohmann::json::parse(fmt::format(R"({{"FirstLaunch": 1, "COINCOUNT": 4243, {}}})", Unknown)));
 }
 
+TEST_F(StartUpTest, UnknownNumbersComeBackAsTheyWere) {
+    // Those just past an int's ends, and unsigned ones that wrap into its range when read as signed.
+    for (const char* number :
+         {"18446744073709551615", "18446744071562067968", "9223372036854775808", "-9223372036854775808", "0.1",
+          "-2.5e-7", "2147483647", "2147483648", "-2147483648", "-2147483649"}) {
+        SCOPED_TRACE(number);
+        StartAfresh(fmt::format(R"({{"FirstLaunch": 1, "COINCOUNT": 4242, "FROM_A_NEWER_GAME": {}}})", number));
+        Store("COINCOUNT", 4243);
+        Driver().FlushSave();
+        EXPECT_EQ(nlohmann::json::parse(*Driver().memory.saved)["FROM_A_NEWER_GAME"].dump(),
+                  nlohmann::json::parse(number).dump());
+    }
+}
+
 TEST_F(StartUpTest, TheScreensShapeChoosesThePicture) {
     constexpr float Normal = 1024.f / 768, Wide = 1136.f / 621, ExtraWide = 2436.f / 1125;
     const std::pair<WindowSize, float> screens[]{
