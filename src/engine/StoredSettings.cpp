@@ -25,6 +25,33 @@ bool IsIntOrText(const nlohmann::json& value) {
     return value.is_string();
 }
 
+// The game's own keys nest nothing; this leaves room for what a newer game keeps under its keys, and keeps the JSON
+// library, which recurses as deep as a document goes, far from the end of the stack.
+constexpr int DeepestNesting = 32;
+
+// Counted on the text, before the JSON library sees it.
+bool NestsTooDeep(std::string_view text) {
+    int depth = 0;
+    bool inText = false, escaped = false;
+    for (const char c : text) {
+        if (inText) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inText = false;
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > DeepestNesting) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 bool IsWhole(const nlohmann::json& value) {
     // What is too large for the parser's integers comes as a float.
     return value.is_number_integer() || (value.is_number_float() && std::trunc(value.get<double>()) == value);
@@ -38,6 +65,7 @@ StoredSettings::StoredSettings(Storage& storage, KindOf kindOf)
 }
 
 bool StoredSettings::Parse(std::string_view text) {
+    if (NestsTooDeep(text)) return false;
     const auto saved = nlohmann::json::parse(text, nullptr, false);
     if (!saved.is_object()) return false;
     std::map<std::string, Value, std::less<>> read;

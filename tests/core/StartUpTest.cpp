@@ -56,6 +56,19 @@ TEST_F(StartUpTest, UnknownNumbersComeBackAsTheyWere) {
     }
 }
 
+TEST_F(StartUpTest, UnknownKeysMayNestAsANewerGameWouldAndBracketsInTextsAreText) {
+    const std::string nested = std::string(10, '[') + R"({"a": [{"b": {"c": [1, 2]}}]})" + std::string(10, ']');
+    const std::string save = fmt::format(R"({{"FirstLaunch": 1, "COINCOUNT": 4242, "NESTED": {}, "NOTE": "{}\"{}"}})",
+                                         nested, std::string(100, '['), std::string(100, '{'));
+    StartAfresh(save);
+    EXPECT_EQ(Stored("COINCOUNT"), 4242);
+    Store("COINCOUNT", 4243);
+    Driver().FlushSave();
+    auto expected = nlohmann::json::parse(save);
+    expected["COINCOUNT"] = 4243;
+    EXPECT_EQ(nlohmann::json::parse(*Driver().memory.saved), expected);
+}
+
 TEST_F(StartUpTest, TheScreensShapeChoosesThePicture) {
     constexpr float Normal = 1024.f / 768, Wide = 1136.f / 621, ExtraWide = 2436.f / 1125;
     const std::pair<WindowSize, float> screens[]{

@@ -1,7 +1,8 @@
 #include "platform/desktop/Files.h"
 #include "support/GameTest.h"
-#include "support/Scratch.h"
+#include "support/Process.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <sys/stat.h>
@@ -12,6 +13,7 @@ namespace brimvalo {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class SaveFolderTest : public GameTest {
 protected:
@@ -87,6 +89,29 @@ TEST_F(SaveFolderTest, ASaveThatIsNoRegularFileOrIsHugeIsSetAside) {
         EXPECT_EQ(Stored("COINCOUNT"), 200 + round);
         EXPECT_TRUE(folder.Files().contains("save.json.damaged-" + std::to_string(round)));
     }
+}
+
+// Far below the size limit, but too deep for whatever reads JSON by recursion.
+TEST_F(SaveFolderTest, ASaveNestedDeeperThanAnyTheGameWritesIsSetAsideEvenAtTheStartOfAGame) {
+    const std::string deep =
+        R"({"FirstLaunch": 1, "FROM_A_NEWER_GAME": )" + std::string(70'000, '[') + std::string(70'000, ']') + "}";
+    SaveCoins(201);
+    SaveCoins(999);
+    Overwrite("save.json", deep);
+    StartAfresh();
+    EXPECT_EQ(Stored("COINCOUNT"), 201);
+    EXPECT_TRUE(Contents("save.json.damaged-1") == deep);
+
+    SaveCoins(202);
+    SaveCoins(999);
+    Overwrite("save.json", deep);
+    EndGame();
+    const auto [exitCode, output, errors] =
+        Process(fmt::format("\"$BUILD/brimvalo-drive\" --save '{}'", folder.path.string()), "get COINCOUNT\n").Finish();
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_THAT(output, HasSubstr(R"("value":202)"));
+    EXPECT_THAT(errors, HasSubstr("A damaged save was set aside as save.json.damaged-2."));
+    EXPECT_TRUE(Contents("save.json.damaged-2") == deep);
 }
 
 TEST_F(SaveFolderTest, TheDraftIsANewFileAndNeverWhatALinkPlantedThereLeadsTo) {
