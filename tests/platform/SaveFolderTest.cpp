@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <sys/stat.h>
 
@@ -112,6 +113,37 @@ TEST_F(SaveFolderTest, ASaveNestedDeeperThanAnyTheGameWritesIsSetAsideEvenAtTheS
     EXPECT_THAT(output, HasSubstr(R"("value":202)"));
     EXPECT_THAT(errors, HasSubstr("A damaged save was set aside as save.json.damaged-2."));
     EXPECT_TRUE(Contents("save.json.damaged-2") == deep);
+}
+
+// What the game writes, it reads back: a save that would grow past the limit isn't written, and the last one stays.
+TEST_F(SaveFolderTest, ASaveNearTheSizeLimitThatGrowsIsNeverLeftUnreadable) {
+    constexpr std::size_t NearTheLimit = 4'194'244;
+    SaveCoins(200);
+    auto saved = nlohmann::json::parse(Contents("save.json"));
+    saved["FROM_A_NEWER_GAME"] = "";
+    saved["FROM_A_NEWER_GAME"] = std::string(NearTheLimit - saved.dump(0).size(), 'x');
+    Overwrite("save.json", saved.dump(0));
+    ASSERT_EQ(Contents("save.json").size(), NearTheLimit);
+    StartAfresh();
+    ASSERT_EQ(Stored("COINCOUNT"), 200);
+
+    // What a won job stores, over a few frames: the first still fits, the others don't.
+    Store("STAR_COUNT_1", 1);
+    SaveCoins(350);
+    for (const char* family : {"ACHMT_COUNT", "ACHMT_CLAIM"}) {
+        for (int achievement = 1; achievement <= 10; ++achievement)
+            Store(family + std::to_string(achievement), 1);
+        const auto trouble = Driver().FlushSave();
+        ASSERT_TRUE(trouble);
+        EXPECT_EQ(trouble->title, "Can't Save");
+    }
+
+    StartAfresh();
+    EXPECT_EQ(Stored("COINCOUNT"), 350);
+    EXPECT_EQ(Stored("STAR_COUNT_1"), 1);
+    EXPECT_EQ(Stored("ACHMT_COUNT1"), 0);
+    EXPECT_THAT(folder.Files(), testing::Each(testing::Not(HasSubstr("damaged"))));
+    EXPECT_TRUE(nlohmann::json::parse(Contents("save.json"))["FROM_A_NEWER_GAME"] == saved["FROM_A_NEWER_GAME"]);
 }
 
 TEST_F(SaveFolderTest, TheDraftIsANewFileAndNeverWhatALinkPlantedThereLeadsTo) {
