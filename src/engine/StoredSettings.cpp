@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <utility>
 
@@ -19,8 +20,36 @@ int NearestInt(double number) {
 
 // What an unknown key holds is kept as it stands unless it is one of these.
 bool IsIntOrText(const nlohmann::json& value) {
-    return value.is_string() || (value.is_number_integer() && value >= std::numeric_limits<int>::min() &&
-                                 value <= std::numeric_limits<int>::max());
+    if (value.is_number_unsigned()) return std::in_range<int>(value.get<std::uint64_t>());
+    if (value.is_number_integer()) return std::in_range<int>(value.get<std::int64_t>());
+    return value.is_string();
+}
+
+// The game's own keys nest nothing; this leaves room for what a newer game keeps under its keys, and keeps the JSON
+// library, which recurses as deep as a document goes, far from the end of the stack.
+constexpr int DeepestNesting = 32;
+
+// Counted on the text, before the JSON library sees it.
+bool NestsTooDeep(std::string_view text) {
+    int depth = 0;
+    bool inText = false, escaped = false;
+    for (const char c : text) {
+        if (inText) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inText = false;
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > DeepestNesting) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
 }
 
 bool IsWhole(const nlohmann::json& value) {
@@ -36,6 +65,7 @@ StoredSettings::StoredSettings(Storage& storage, KindOf kindOf)
 }
 
 bool StoredSettings::Parse(std::string_view text) {
+    if (NestsTooDeep(text)) return false;
     const auto saved = nlohmann::json::parse(text, nullptr, false);
     if (!saved.is_object()) return false;
     std::map<std::string, Value, std::less<>> read;

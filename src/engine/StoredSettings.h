@@ -21,7 +21,8 @@ public:
     using KindOf = std::optional<Kind> (*)(std::string_view key);
 
     // A save loads whole or not at all: every value of a known key an integer or a text, of the key's kind. An unknown
-    // key may hold any JSON, and what isn't an int or a text there is written back as it was read.
+    // key may hold any JSON that isn't nested deep, and what isn't an int or a text there is written back as it was
+    // read.
     StoredSettings(Storage& storage, KindOf kindOf);
 
     // Null if the key is absent.

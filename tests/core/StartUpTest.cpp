@@ -42,6 +42,33 @@ TEST_F(StartUpTest, KeysThatTheGameDoesNotKnowAreKeptAsTheyAre) {
               nlohmann::json::parse(fmt::format(R"({{"FirstLaunch": 1, "COINCOUNT": 4243, {}}})", Unknown)));
 }
 
+TEST_F(StartUpTest, UnknownNumbersComeBackAsTheyWere) {
+    // Those just past an int's ends, and unsigned ones that wrap into its range when read as signed.
+    for (const char* number :
+         {"18446744073709551615", "18446744071562067968", "9223372036854775808", "-9223372036854775808", "0.1",
+          "-2.5e-7", "2147483647", "2147483648", "-2147483648", "-2147483649"}) {
+        SCOPED_TRACE(number);
+        StartAfresh(fmt::format(R"({{"FirstLaunch": 1, "COINCOUNT": 4242, "FROM_A_NEWER_GAME": {}}})", number));
+        Store("COINCOUNT", 4243);
+        Driver().FlushSave();
+        EXPECT_EQ(nlohmann::json::parse(*Driver().memory.saved)["FROM_A_NEWER_GAME"].dump(),
+                  nlohmann::json::parse(number).dump());
+    }
+}
+
+TEST_F(StartUpTest, UnknownKeysMayNestAsANewerGameWouldAndBracketsInTextsAreText) {
+    const std::string nested = std::string(10, '[') + R"({"a": [{"b": {"c": [1, 2]}}]})" + std::string(10, ']');
+    const std::string save = fmt::format(R"({{"FirstLaunch": 1, "COINCOUNT": 4242, "NESTED": {}, "NOTE": "{}\"{}"}})",
+                                         nested, std::string(100, '['), std::string(100, '{'));
+    StartAfresh(save);
+    EXPECT_EQ(Stored("COINCOUNT"), 4242);
+    Store("COINCOUNT", 4243);
+    Driver().FlushSave();
+    auto expected = nlohmann::json::parse(save);
+    expected["COINCOUNT"] = 4243;
+    EXPECT_EQ(nlohmann::json::parse(*Driver().memory.saved), expected);
+}
+
 TEST_F(StartUpTest, TheScreensShapeChoosesThePicture) {
     constexpr float Normal = 1024.f / 768, Wide = 1136.f / 621, ExtraWide = 2436.f / 1125;
     const std::pair<WindowSize, float> screens[]{

@@ -1,8 +1,10 @@
 #include "platform/desktop/Files.h"
 #include "support/GameTest.h"
-#include "support/Scratch.h"
+#include "support/Process.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <sys/stat.h>
 
@@ -12,6 +14,7 @@ namespace brimvalo {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class SaveFolderTest : public GameTest {
 protected:
@@ -87,6 +90,60 @@ TEST_F(SaveFolderTest, ASaveThatIsNoRegularFileOrIsHugeIsSetAside) {
         EXPECT_EQ(Stored("COINCOUNT"), 200 + round);
         EXPECT_TRUE(folder.Files().contains("save.json.damaged-" + std::to_string(round)));
     }
+}
+
+// Far below the size limit, but too deep for whatever reads JSON by recursion.
+TEST_F(SaveFolderTest, ASaveNestedDeeperThanAnyTheGameWritesIsSetAsideEvenAtTheStartOfAGame) {
+    const std::string deep =
+        R"({"FirstLaunch": 1, "FROM_A_NEWER_GAME": )" + std::string(70'000, '[') + std::string(70'000, ']') + "}";
+    SaveCoins(201);
+    SaveCoins(999);
+    Overwrite("save.json", deep);
+    StartAfresh();
+    EXPECT_EQ(Stored("COINCOUNT"), 201);
+    EXPECT_TRUE(Contents("save.json.damaged-1") == deep);
+
+    SaveCoins(202);
+    SaveCoins(999);
+    Overwrite("save.json", deep);
+    EndGame();
+    const auto [exitCode, output, errors] =
+        Process(fmt::format("\"$BUILD/brimvalo-drive\" --save '{}'", folder.path.string()), "get COINCOUNT\n").Finish();
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_THAT(output, HasSubstr(R"("value":202)"));
+    EXPECT_THAT(errors, HasSubstr("A damaged save was set aside as save.json.damaged-2."));
+    EXPECT_TRUE(Contents("save.json.damaged-2") == deep);
+}
+
+// What the game writes, it reads back: a save that would grow past the limit isn't written, and the last one stays.
+TEST_F(SaveFolderTest, ASaveNearTheSizeLimitThatGrowsIsNeverLeftUnreadable) {
+    constexpr std::size_t NearTheLimit = 4'194'244;
+    SaveCoins(200);
+    auto saved = nlohmann::json::parse(Contents("save.json"));
+    saved["FROM_A_NEWER_GAME"] = "";
+    saved["FROM_A_NEWER_GAME"] = std::string(NearTheLimit - saved.dump(0).size(), 'x');
+    Overwrite("save.json", saved.dump(0));
+    ASSERT_EQ(Contents("save.json").size(), NearTheLimit);
+    StartAfresh();
+    ASSERT_EQ(Stored("COINCOUNT"), 200);
+
+    // What a won job stores, over a few frames: the first still fits, the others don't.
+    Store("STAR_COUNT_1", 1);
+    SaveCoins(350);
+    for (const char* family : {"ACHMT_COUNT", "ACHMT_CLAIM"}) {
+        for (int achievement = 1; achievement <= 10; ++achievement)
+            Store(family + std::to_string(achievement), 1);
+        const auto trouble = Driver().FlushSave();
+        ASSERT_TRUE(trouble);
+        EXPECT_EQ(trouble->title, "Can't Save");
+    }
+
+    StartAfresh();
+    EXPECT_EQ(Stored("COINCOUNT"), 350);
+    EXPECT_EQ(Stored("STAR_COUNT_1"), 1);
+    EXPECT_EQ(Stored("ACHMT_COUNT1"), 0);
+    EXPECT_THAT(folder.Files(), testing::Each(testing::Not(HasSubstr("damaged"))));
+    EXPECT_TRUE(nlohmann::json::parse(Contents("save.json"))["FROM_A_NEWER_GAME"] == saved["FROM_A_NEWER_GAME"]);
 }
 
 TEST_F(SaveFolderTest, TheDraftIsANewFileAndNeverWhatALinkPlantedThereLeadsTo) {

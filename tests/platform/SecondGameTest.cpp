@@ -5,7 +5,9 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -109,6 +111,32 @@ TEST(SecondGame, AFolderThatCantBeHeldIsRefusedInOneLine) {
     std::ofstream(notAFolder) << "not a folder";
     ExpectRefused(Driver, notAFolder, "Brimvalo can't hold the save in " + notAFolder.string());
     EXPECT_EQ(ReadFile(notAFolder), "not a folder");
+}
+
+// Root may make a folder anywhere, so a run as root tries that as nobody.
+TEST(SecondGame, AFolderThatCantBeMadeIsRefusedWithTheReason) {
+    const Scratch scratch;
+    std::string asPlayer;
+    if (geteuid() == 0) {
+        const passwd* nobody = getpwnam("nobody");
+        if (!nobody) GTEST_SKIP() << "there is no user nobody";
+        asPlayer = fmt::format("setpriv --reuid={} --regid={} --clear-groups ", nobody->pw_uid, nobody->pw_gid);
+        if (Process(asPlayer + "test -x \"$BUILD/brimvalo-drive\"").Finish().exitCode != 0)
+            GTEST_SKIP() << "nobody can't run the build";
+        chmod(scratch.path.c_str(), 0755);
+    }
+    const fs::path locked = scratch.path / "locked", link = scratch.path / "link";
+    fs::create_directory(locked);
+    chmod(locked.c_str(), 0555);
+    fs::create_symlink(scratch.path / "nowhere/brimvalo", link);
+    const std::tuple<std::string, fs::path, const char*> cases[]{
+        {asPlayer + Driver, locked / "share/brimvalo", "Permission denied"},
+        // What root meets too.
+        {Driver, link, "File exists"},
+    };
+    for (const auto& [program, folder, reason] : cases)
+        ExpectRefused(program, folder, fmt::format("Brimvalo can't hold the save in {}: {}.", folder.string(), reason));
+    EXPECT_FALSE(fs::exists(scratch.path / "nowhere"));
 }
 
 } // namespace

@@ -91,7 +91,8 @@ std::optional<std::string> SaveFolder::Read(const std::string& name) {
 }
 
 bool SaveFolder::Write(const std::string& name, const std::string& text) {
-    return ReplaceFile(folder / name, text);
+    // What is written must load again.
+    return text.size() <= LargestSave && ReplaceFile(folder / name, text);
 }
 
 bool SaveFolder::Rename(const std::string& from, const std::string& to) {
