@@ -63,6 +63,28 @@ TEST_F(DailyRewardsTest, AClaimIsStoredWholeBeforeItsLabelsMove) {
     EXPECT_EQ(SceneName(), "MainScreen");
 }
 
+TEST_F(DailyRewardsTest, TheHintStandsMidwayBetweenTheYardsPumpkins) {
+    // The facing sides of the two pumpkins at the foot of the night's land, in its drawing: each pumpkin's body is 31
+    // units to a side and its outline 1.75, scaled 0.9 on the left and 0.85 on the right.
+    constexpr float LeftPumpkin = -330 + 0.9f * 32.75f, RightPumpkin = 250 - 0.85f * 32.75f;
+    for (const WindowSize size : {WindowSize{1024, 768}, {1920, 1080}, {2340, 1080}}) {
+        options.size = size;
+        StartAfresh();
+        const auto expectMidway = [&] {
+            const Transform land = Object("Night/Entry_Land").ToPixels();
+            const Rect hint = Pixels("TapToCollect");
+            EXPECT_NEAR(hint.min.x - land(Vec2{LeftPumpkin, 0}).x, land(Vec2{RightPumpkin, 0}).x - hint.max.x, 4)
+                << Text("TapToCollect") << " at " << size.width;
+        };
+        Visit("DailyReward");
+        expectMidway();
+        Tap(Tile(1));
+        expectMidway();
+        Visit("DailyReward");
+        expectMidway();
+    }
+}
+
 TEST_F(DailyRewardsTest, TheTitleRearmsByCalendarDay) {
     struct Case {
         const char* what;

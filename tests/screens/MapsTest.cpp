@@ -17,6 +17,15 @@ protected:
             Driver().Drag(middle - way / 2, middle + way / 2);
     }
 
+    // In window pixels, all that the object and what it holds draw.
+    static Rect Drawn(const SceneObject& object) {
+        Rect drawn = object.ToPixels()(object.SpriteBounds());
+        if (object.label) drawn = drawn.Union(object.ToPixels()(object.label->layout.bounds));
+        for (const auto& child : object.Children())
+            if (child->IsShown()) drawn = drawn.Union(Drawn(*child));
+        return drawn;
+    }
+
     // Whether the land reaches past the left, right and bottom of the picture.
     bool LandFillsView(const char* land) {
         const Rect picture = Driver().game->display.Picture(), rect = Pixels(land);
@@ -102,6 +111,24 @@ TEST_F(MapsTest, TheCamerasGlideToWhereThePlayerHasGot) {
             Visit("SubLevelScreen", 1);
             EXPECT_TRUE(IsOnScreen(fmt::format("LevelBtn_{}", level))) << level << " at " << size.width;
             EXPECT_TRUE(LandFillsView("SL_Land"));
+        }
+    }
+}
+
+TEST_F(MapsTest, TheMoonAndTheHilltopCastleShowBesideTheHousesAtFirstView) {
+    for (const WindowSize size : Aspects) {
+        options.size = size;
+        StartAfresh();
+        Visit("MainLevelScreen");
+        Wait(0.5f); // The camera's glide.
+        for (const char* sight : {"Moon/Map_Moon", "Castle"}) {
+            const Rect seen = Pixels(sight);
+            EXPECT_TRUE(IsOnScreen(sight)) << sight << " at " << size.width;
+            for (int house = 1; house <= 10; ++house) {
+                const Vec2 covered = Drawn(Object(fmt::format("House_{}", house))).Overlap(seen).Size();
+                EXPECT_FALSE(covered.x > 0 && covered.y > 0)
+                    << sight << " under house " << house << " at " << size.width;
+            }
         }
     }
 }

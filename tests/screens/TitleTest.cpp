@@ -92,6 +92,21 @@ TEST_F(TitleTest, LogoAnswersOnceASecond) {
     EXPECT_EQ(TimesPlayed("Sounds/MS_TitleVac"), 2);
 }
 
+TEST_F(TitleTest, TheNewTagLeavesTheFrogsSmileWhole) {
+    // In the promotion button's drawing the frog's head is drawn at half size, 6 units below the middle; the mouth,
+    // outline included, runs from 4.25 to 33.25 of the head's units below the head's middle, and 43.75 to a side.
+    constexpr Rect Smile{{-22, -6 - 33.25f / 2}, {22, -6 - 4.25f / 2}};
+    for (const WindowSize size : {WindowSize{1024, 768}, {1920, 1080}, {2340, 1080}}) {
+        options.size = size;
+        StartAfresh();
+        Visit("MainScreen");
+        const SceneObject& button = Object("PromoBtn");
+        const Rect tag = Pixels("PromoBtn/NewTag"), smile = button.ToPixels()(Smile);
+        EXPECT_GE(tag.min.y, smile.max.y) << size.width;
+        EXPECT_TRUE(button.ToPixels()(button.SpriteBounds()).Contains(tag.Centre())) << size.width;
+    }
+}
+
 TEST_F(TitleTest, SideButtonsShareLinkPromoteAndRank) {
     Store("STAR_COUNT_1", 2);
     Store("STAR_COUNT_150", 50);

@@ -103,7 +103,7 @@ void BuildDailyReward(Scene& scene) {
     for (int index = 0; index < DailyStreak::Days; ++index)
         tiles[index] = &AddTile(group, screen, index);
     SceneObject& hint = screen.Add({.name = "TapToCollect",
-                                    .at = AtEdge({0, -1}, {0, 42}) + Vec2{0, narrow ? 30.f : 0},
+                                    .at = AtEdge({0, -1}, {0, 42}) + Vec2{BetweenTheYardsPumpkins, narrow ? 30.f : 0},
                                     .text = "",
                                     .style = {.size = 34, .color = colors::Gold},
                                     .loop = clips::Pulse(0.02f, 2.2f)});

@@ -80,11 +80,12 @@ SceneObject& AddPromoButton(SceneObject& root) {
     constexpr float X = 496; // The narrowest picture shows less to the right.
     SceneObject& button = root.Add({.name = "PromoBtn",
                                     .at = AtEdge({0, 1}, {0, 64}) + Vec2{GlobalManager::ByAspect(X - 130, X, X), 0},
-                                    .tapArea = Box(90, 96),
+                                    .tapArea = Box(90, 114, {0, -9}),
                                     .loop = clips::Wobble(6, 0.7f).After(1).Every(5)});
     button.Attach<Button>(Calls(root, &MainScreen::OnButtonClick, MainScreen::Promotion));
-    // Set in the game's font rather than drawn into each app's picture, so that it reads like every other text.
-    button.Add({.name = "NewTag", .at = {0, -40}, .sprite = "Title_NewTag"})
+    // Set in the game's font rather than drawn into each app's picture, so that it reads like every other text. It
+    // hangs on the picture's foot, below the face, and takes a tap with it.
+    button.Add({.name = "NewTag", .at = {0, -46}, .sprite = "Title_NewTag"})
         .Add({.text = "NEW", .style = {.size = 24}});
     return button;
 }
