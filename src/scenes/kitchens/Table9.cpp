@@ -11,8 +11,8 @@ namespace {
 using namespace clips;
 
 // Each side's cookers stand a hand apart, so that their rings stay clear of the next one. Only two of a machine's
-// holders fit beside the plates; the first waits on a pad of its own at the machine's foot, and the machines stand at
-// the back of the worktop, high enough that what they make stays in sight above it.
+// holders fit beside the plates; the first waits on a pad of its own below the machine, which stands on the counter's
+// edge so that what it makes stays in sight above that dish.
 const std::vector<Vec2> FryerPlaces{{284, -86}, {172, -86}, {60, -86}};
 const std::vector<Vec2> PlatePlaces{{284, -172}, {172, -172}, {60, -172}};
 constexpr Rect CookerArea = Box(112, 86, {0, -2}), PlateArea = Box(112, 84, {0, -1});
