@@ -4,6 +4,10 @@
 
 namespace brimvalo {
 
+// How the object and all below it appear in this frame, given how its parent appears, in the order in which they are
+// drawn.
+std::vector<Appearance> DrawingOrder(const SceneObject& top, const Appearance& above);
+
 // Turns the loaded scenes into a draw list: all worlds by layer, then all canvases by layer.
 class Renderer {
 public:
@@ -11,10 +15,8 @@ public:
     DrawList Draw(const SceneObject* pressed);
 
 private:
-    void Collect(const SceneObject& object, const Appearance& above);
     void PaintCollected();
 
-    const SceneObject* squashed = nullptr;
     std::vector<Appearance> collected;
     Batcher batcher;
 };

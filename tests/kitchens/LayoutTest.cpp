@@ -66,6 +66,25 @@ TEST_F(KitchenTest, TheNightCarnivalsRingsKeepClearOfTheOtherCookers) {
         }
 }
 
+// A holder that stands on its machine reads as a part of it, and what it holds covers what the machine makes. The night
+// carnival's first marshmallow once stood on the grill's drum, and its first glass under the elephant's trunk.
+TEST_F(KitchenTest, TheNightCarnivalsHoldersStandClearOfTheirMachines) {
+    constexpr float Rounding = 0.5f;
+    for (const int level : {0, MaxUpgradeLevel}) {
+        UpgradeAll(9, level);
+        // Both machines at work on their first round, a glass under the trunk.
+        Begin(9);
+        for (const auto& machine : FindKitchen()->Machines()) {
+            const Rect body = Drawn(Object(machine->spec.name));
+            for (const Plate& holder : machine->holders.plates) {
+                if (!holder.inPlay) continue;
+                const Vec2 shared = Drawn(holder.object).Overlap(body).Size();
+                EXPECT_LT(std::min(shared.x, shared.y), Rounding) << holder.object.name << " at level " << level;
+            }
+        }
+    }
+}
+
 // As in the first kitchen, the lowest trays keep some of the worktop below them: in the two wide shapes the foot of
 // the picture is the edge of the screen. These four once stood on it.
 TEST_F(KitchenTest, TheCottagesTheBakerysTheCarnivalsAndTheMansionsTraysStandClearOfTheFoot) {

@@ -11,7 +11,8 @@ namespace {
 using namespace clips;
 
 // Each side's cookers stand a hand apart, so that their rings stay clear of the next one. Only two of a machine's
-// holders fit beside the plates; the first waits at the machine's foot, under its spout.
+// holders fit beside the plates; the first waits on a pad of its own below the machine, which stands on the counter's
+// edge so that what it makes stays in sight above that dish.
 const std::vector<Vec2> FryerPlaces{{284, -86}, {172, -86}, {60, -86}};
 const std::vector<Vec2> PlatePlaces{{284, -172}, {172, -172}, {60, -172}};
 constexpr Rect CookerArea = Box(112, 86, {0, -2}), PlateArea = Box(112, 84, {0, -1});
@@ -78,9 +79,10 @@ Part Elephant() {
     return {
         .name = "JMachine",
         .sprite = "T9_JuiceStand",
-        .at = {MachineColumn, -46},
+        // A little outwards, so that its ears keep clear of the nearest order bubble.
+        .at = {MachineColumn + 8, 26},
         .depth = -2,
-        .ring = Vec2{-58, -40},
+        .ring = Vec2{-62, -40},
         .parts = {{.name = "Top",
                    .at = {0, 46},
                    .depth = 1,
@@ -111,8 +113,8 @@ void BuildTable9(Scene& scene) {
     const Parts worktop{
         {.name = "MGrill",
          .sprite = "T9_MGrill1",
-         .at = {-MachineColumn, -76},
-         .ring = Vec2{62, 30},
+         .at = {-MachineColumn, 26},
+         .ring = Vec2{56, 10},
          .parts = {InRow(Bubbles("Sparks", {}, Rgb(0xffa63d), 24), {{-24, 4}, {24, 4}}), Stick("Stick1", -19),
                    Stick("Stick2", 19), Smoke({0, 50})}},
         {.name = "MPlates",
