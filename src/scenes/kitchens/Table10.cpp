@@ -137,7 +137,8 @@ Part SweetPlates(std::string name, std::string sprite, float outerX, float inner
 // tier stands well clear of the cupcakes below, even while they hop.
 Part CupcakeStand(float x) {
     const Vec2 at{x, -100};
-    constexpr std::array<Vec2, 5> places{Vec2{-36.45f, -7.7f}, {36.45f, -7.7f}, {0, -0.7f}, {-19, 51.4f}, {19, 51.4f}};
+    constexpr std::array<Vec2, 5> places{
+        Vec2{-36.45f, -11.7f}, {36.45f, -11.7f}, {0, -8.7f}, {-19, 51.4f}, {19, 51.4f}};
     Part cakes{.name = "CpCake"};
     for (int n = 1; n <= 5; ++n) {
         const Clip hop = Hop(6).Then(Squash()).After(0.3f * float(n)).Every(3.5f);
