@@ -21,6 +21,15 @@ Rect Drawn(const SceneObject& object) {
     return bounds;
 }
 
+// A line's ingredient tray, if it has a cooker, and its topping trays.
+std::vector<const Tray*> TraysOf(const DishLine& line) {
+    std::vector<const Tray*> trays;
+    if (line.cookers) trays.push_back(&line.cookers->tray);
+    for (const Topping& topping : line.toppings)
+        trays.push_back(&topping.tray);
+    return trays;
+}
+
 TEST_P(LayoutTest, EveryStationFitsAFingerAndEveryScreen) {
     constexpr Rect AlwaysSeen = Box(1024, 620);
     constexpr float Finger = 80, Rounding = 0.5f;
@@ -93,12 +102,32 @@ TEST_F(KitchenTest, TheCottagesTheBakerysTheCarnivalsAndTheMansionsTraysStandCle
         UpgradeAll(restaurant, MaxUpgradeLevel);
         Begin(restaurant, 15);
         for (const DishLine& line : FindKitchen()->menu.lines) {
-            std::vector<const Tray*> trays;
-            if (line.cookers) trays.push_back(&line.cookers->tray);
-            for (const Topping& topping : line.toppings)
-                trays.push_back(&topping.tray);
-            for (const Tray* tray : trays)
+            for (const Tray* tray : TraysOf(line))
                 EXPECT_GE(Drawn(Object(tray->name)).min.y, Foot + Clear) << restaurant << " " << tray->name;
+        }
+    }
+}
+
+// The mansion's mats once touched, and the bat's wings lay over the border of theirs: its mats keep a strip of the
+// chocolate between them, and each tray stands within the dotted border of its mat, which is 14 units across.
+TEST_F(KitchenTest, TheMansionsMatsLieApartWithEachTrayWithinItsBorder) {
+    constexpr float Apart = 10, HalfBorder = 7;
+    UpgradeAll(10, MaxUpgradeLevel);
+    Begin(10, 15);
+    std::vector<Rect> mats;
+    for (const SceneObject* object : ObjectsFrom(Object("Worktop")))
+        if (object->sprite && object->sprite->name.ends_with("Mat")) mats.push_back(Drawn(*object));
+    ASSERT_GE(mats.size(), 2u);
+    std::ranges::sort(mats, {}, [](const Rect& mat) { return mat.min.x; });
+    for (std::size_t k = 1; k < mats.size(); ++k)
+        EXPECT_GE(mats[k].min.x - mats[k - 1].max.x, Apart) << "between mats " << k - 1 << " and " << k;
+
+    for (const DishLine& line : FindKitchen()->menu.lines) {
+        for (const Tray* tray : TraysOf(line)) {
+            const Rect drawn = Drawn(Object(tray->name));
+            EXPECT_TRUE(std::ranges::any_of(mats, [&](const Rect& mat) {
+                return drawn.min.x >= mat.min.x + HalfBorder && drawn.max.x <= mat.max.x - HalfBorder;
+            })) << tray->name;
         }
     }
 }

@@ -99,5 +99,24 @@ TEST_F(StatusLooksTest, TheStandsCupcakesStandUnderTheCountersTrim) {
     }
 }
 
+// The stand's tiers once rested on the cupcakes below them. Whatever stands over a cupcake, a cupcake or a plate of an
+// upper tier, keeps 10 pixels of air above it on a phone, where 620 units fill 1080 pixels.
+TEST_F(StatusLooksTest, TheStandsUpperTierAndItsCupcakesKeepAirAboveTheCupcakesBelow) {
+    constexpr float Air = 10 * 620.f / 1080, Rounding = 0.5f;
+    UpgradeAll(10, MaxUpgradeLevel);
+    Begin(10, 15);
+    const auto bounds = [](const SceneObject& object) { return object.ToRoot()(object.SpriteBounds()); };
+    const std::vector<SceneObject*> parts = ObjectsFrom(Object("CupCakeHolder"));
+    for (int n = 1; n <= 5; ++n) {
+        const Rect cake = bounds(Object(fmt::format("CC_{}", n)));
+        for (const SceneObject* part : parts) {
+            if (!part->sprite) continue;
+            const Rect over = bounds(*part);
+            if (over.Overlap(cake).Size().x <= Rounding || over.min.y <= cake.min.y) continue;
+            EXPECT_GE(over.min.y - cake.max.y, Air) << part->name << " over CC_" << n;
+        }
+    }
+}
+
 } // namespace
 } // namespace brimvalo

@@ -36,14 +36,19 @@ constexpr float TraysRow = -310 + Cell / 2, PlatesRow = TraysRow + Cell, StandFo
 // The trays stand a little above the middle of their cells, clear of the foot of the screen; the batter and the bread
 // stand in the plates' row.
 constexpr float TraysY = -259, BatterY = -187;
+// The mats lie a little inside the outer cells of the baking lines, so that a strip of chocolate shows between them.
+constexpr float BakingMatX = 353, MatY = -185;
+// The places of the cookers and the trays lie at their feet.
+constexpr float CookerPlaceY = -110, TrayPlaceY = -279;
 // A baking plate shrinks to fit its cell; its tap area is counted before that.
 constexpr float BakingPlateScale = 0.8f;
 // What the stand and the tree hold, nearly as large as on a plate.
 constexpr float GoodsScale = 0.7f;
 
-// The trays stand too close for their drawings to decide where they are tapped.
-Part TrayAt(std::string name, float x, float y = TraysY, float row = TraysRow) {
-    return {.name = name, .sprite = "T10_" + name, .at = {x, y}, .tapArea = Box(Cell, Cell, {0, row - y})};
+// The trays stand too close for their drawings to decide where they are tapped. A drawing may stand aside in its cell,
+// to keep within its mat.
+Part TrayAt(std::string name, float x, float y = TraysY, float row = TraysRow, float aside = 0) {
+    return {.name = name, .sprite = "T10_" + name, .at = {x + aside, y}, .tapArea = Box(Cell, Cell, {-aside, row - y})};
 }
 
 // A baking plate's area fills its cell, about the plate row whatever the plate's own height.
@@ -128,10 +133,12 @@ Part SweetPlates(std::string name, std::string sprite, float outerX, float inner
             .parts = Stacked({0, 21}, std::move(layers), 0.88f)};
 }
 
-// Two cupcakes on the lower tier, two on the middle one and one on top, each clear of the others and of the trim.
+// Three cupcakes on the lower tier, the middle one at the back, and two on the upper tier, under the trim. The upper
+// tier stands well clear of the cupcakes below, even while they hop.
 Part CupcakeStand(float x) {
     const Vec2 at{x, -100};
-    constexpr std::array<Vec2, 5> places{Vec2{-20, 16.5f}, {20, 16.5f}, {-20, -19}, {0, 52}, {20, -19}};
+    constexpr std::array<Vec2, 5> places{
+        Vec2{-36.45f, -11.7f}, {36.45f, -11.7f}, {0, -8.7f}, {-19, 51.4f}, {19, 51.4f}};
     Part cakes{.name = "CpCake"};
     for (int n = 1; n <= 5; ++n) {
         const Clip hop = Hop(6).Then(Squash()).After(0.3f * float(n)).Every(3.5f);
@@ -139,8 +146,11 @@ Part CupcakeStand(float x) {
             Acting({.name = fmt::format("CC_{}", n), .sprite = "T10_Cupcake", .at = places[n - 1], .scale = GoodsScale},
                    fmt::format("T10_RCpCk{}_{}", n <= 2 ? "2" : "", n), hop));
     }
-    return {
-        .name = "CupCakeHolder", .sprite = "T10_CpCkStand", .at = at, .tapArea = StandArea(at, x), .parts = {cakes}};
+    return {.name = "CupCakeHolder",
+            .sprite = "T10_CpCkStand",
+            .at = at,
+            .tapArea = StandArea(at, x),
+            .parts = {{.sprite = "T10_CpCkTier", .at = {0, 33}}, cakes}};
 }
 
 // One apple from the top of the trunk, two from the upper branches and two from the lower, each clear of the others.
@@ -160,6 +170,26 @@ Part AppleTree(float x) {
             .parts = {apples}};
 }
 
+// A place for each station, so that a kitchen with few of them looks laid rather than empty: for each of those parts,
+// at each of its places, or at that height.
+Part Places(std::string name, std::string sprite, const Parts& stations, std::optional<float> y = {}, float scale = 1) {
+    Part places{.name = std::move(name), .sprite = std::move(sprite), .scale = scale};
+    for (const Part& station : stations)
+        for (const Vec2 at : station.row.empty() ? std::vector{station.at} : station.row)
+            places.row.push_back({at.x, y.value_or(at.y)});
+    return places;
+}
+
+// The lace mats, one for each baking line and one for the sweets between them, and the places of the stations on them.
+Parts Mats(const Parts& cookers, const Parts& bakingPlates, const Parts& sweetPlates, const Parts& trays) {
+    return {{.sprite = "T10_BakingMat", .row = {{-BakingMatX, MatY}, {BakingMatX, MatY}}},
+            {.sprite = "T10_SweetsMat", .at = {0, MatY}},
+            Places("CookerPlace", "T10_Place", cookers, CookerPlaceY),
+            Places("PlatePlace", "T10_Place", bakingPlates, {}, BakingPlateScale),
+            Places("SweetCoaster", "T10_Coaster", sweetPlates),
+            Places("TrayCoaster", "T10_Coaster", trays, TrayPlaceY)};
+}
+
 } // namespace
 
 Parts Table10Wall() {
@@ -174,39 +204,37 @@ Parts Table10Wall() {
 }
 
 void BuildTable10(Scene& scene) {
-    const Parts worktop{
-        WaffleIrons(),
-        WafflePlates(),
-        TrayAt("WafBatter", Column[0], BatterY, PlatesRow),
+    const Parts cookers{WaffleIrons(), Cottages()}, bakingPlates{WafflePlates(), BaguettePlates()};
+    const Parts sweetPlates{SweetPlates("Plates_3", "T10_CpCkPlate", Column[4], Column[5],
+                                        {{"CpCk_Food_1", "T10_Cupcake"},
+                                         {"CpCk_Food_2", "T10_CpCkBrainCream"},
+                                         {"CpCk_Food_3", "T10_CpCkChocoCream"}}),
+                            SweetPlates("Plates_4", "T10_AplCndPlate", Column[7], Column[6],
+                                        {{"T10_AplCnd_Food_1", "T10_AppleCandy"},
+                                         {"T10_AplCnd_Food_2", "T10_AplOrangeCream"},
+                                         {"T10_AplCnd_Food_3", "T10_AplDarkChoco"}})};
+    // The sweets' outer trays stand aside, towards the middle, to keep within the sweets' mat; the pumpkin makes room
+    // for the bat's wings.
+    const Parts trays{
         TrayAt("WafTop_1", Column[0]),
         TrayAt("WafTop_2", Column[1]),
         TrayAt("WafTop_3", Column[2]),
         TrayAt("WafTop_4", Column[3]),
-
-        CupcakeStand(Column[5]),
-        SweetPlates("Plates_3", "T10_CpCkPlate", Column[4], Column[5],
-                    {{"CpCk_Food_1", "T10_Cupcake"},
-                     {"CpCk_Food_2", "T10_CpCkBrainCream"},
-                     {"CpCk_Food_3", "T10_CpCkChocoCream"}}),
-        TrayAt("CpCk_Topp_1", Column[4]),
+        TrayAt("CpCk_Topp_1", Column[4], TraysY, TraysRow, 10),
         TrayAt("CpCk_Topp_2", Column[5]),
-
-        AppleTree(Column[6]),
-        SweetPlates("Plates_4", "T10_AplCndPlate", Column[7], Column[6],
-                    {{"T10_AplCnd_Food_1", "T10_AppleCandy"},
-                     {"T10_AplCnd_Food_2", "T10_AplOrangeCream"},
-                     {"T10_AplCnd_Food_3", "T10_AplDarkChoco"}}),
-        TrayAt("AplCnd_Topp_1", Column[6]),
-        TrayAt("AplCnd_Topp_2", Column[7]),
-
-        Cottages(),
-        BaguettePlates(),
-        TrayAt("RawBread", Column[11], BatterY, PlatesRow),
+        TrayAt("AplCnd_Topp_1", Column[6], TraysY, TraysRow, -8),
+        TrayAt("AplCnd_Topp_2", Column[7], TraysY, TraysRow, -17),
         TrayAt("BreadTop_1", Column[8]),
         TrayAt("BreadTop_2", Column[9]),
         TrayAt("BreadTop_3", Column[10]),
         TrayAt("BreadTop_4", Column[11]),
     };
+    Parts worktop = Mats(cookers, bakingPlates, sweetPlates, trays);
+    for (const Parts* parts : {&cookers, &bakingPlates, &sweetPlates, &trays})
+        worktop.insert(worktop.end(), parts->begin(), parts->end());
+    worktop.insert(worktop.end(),
+                   {TrayAt("WafBatter", Column[0], BatterY, PlatesRow),
+                    TrayAt("RawBread", Column[11], BatterY, PlatesRow), CupcakeStand(Column[5]), AppleTree(Column[6])});
     BuildKitchen(scene, PlayTable_10(), {Table10Wall(), worktop});
 }
 
