@@ -14,10 +14,9 @@ class LayoutTest : public KitchenTest, public testing::WithParamInterface<int> {
 
 // What the object and the parts of it in view draw, in the world.
 Rect Drawn(const SceneObject& object) {
-    Rect bounds = object.SpriteBounds().IsEmpty() ? Rect{} : object.ToRoot()(object.SpriteBounds());
+    Rect bounds = object.ToRoot()(object.SpriteBounds());
     for (const auto& child : object.Children())
-        if (const Rect inner = child->IsActive() ? Drawn(*child) : Rect{}; !inner.IsEmpty())
-            bounds = bounds.IsEmpty() ? inner : bounds.Union(inner);
+        if (child->IsActive()) bounds = bounds.Union(Drawn(*child));
     return bounds;
 }
 
@@ -69,8 +68,8 @@ TEST_F(KitchenTest, TheNightCarnivalsRingsKeepClearOfTheOtherCookers) {
             }
     for (const auto& [owner, ring] : rings)
         for (const auto& [cooker, drawn] : cookers) {
-            const Vec2 shared = ring.Overlap(drawn).Size();
             if (cooker == owner) continue;
+            const Vec2 shared = ring.Overlap(drawn).Size();
             EXPECT_LT(std::min(shared.x, shared.y), Rounding) << owner->name << "'s ring on " << cooker->name;
         }
 }

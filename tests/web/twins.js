@@ -54,7 +54,6 @@ export async function startTwins(test, device, prepare, saved = {}) {
         return answer;
     }
 
-
     await start();
     test.after(async () => {
         await stop();
