@@ -1,9 +1,10 @@
 // Opens the web version as a phone on a slow network, and says how long its first scenes take and what they fetch.
 // node bench/web.js SITE [RUNS] [--log]
 
-import {execSync, spawn} from "node:child_process";
+import {execSync} from "node:child_process";
 import {createRequire} from "node:module";
-import {createServer} from "node:net";
+
+import {serveSite} from "../tests/web/server.js";
 
 const {chromium} = createRequire(new URL("../tests/web/package.json", import.meta.url))("playwright-core");
 
@@ -47,26 +48,6 @@ function watchFrames() {
         if (tutorialBegun) mark("tutorial");
         drawArrays.apply(this, values);
     };
-}
-
-async function freePort() {
-    const server = createServer().listen(0, "127.0.0.1");
-    await new Promise(resolve => server.once("listening", resolve));
-    const {port} = server.address();
-    await new Promise(resolve => server.close(resolve));
-    return port;
-}
-
-async function startServer() {
-    const port = await freePort();
-    const server = spawn("python3", [new URL("../tools/serve-site", import.meta.url).pathname, "--loopback", port, site],
-                         {stdio: "inherit"});
-    for (let tries = 0; ; ++tries) {
-        const up = await fetch(`http://127.0.0.1:${port}/`).then(() => true, () => false);
-        if (up) return {server, address: `http://127.0.0.1:${port}/`};
-        if (tries > 100) throw new Error("the server doesn't answer");
-        await new Promise(resolve => setTimeout(resolve, 50));
-    }
 }
 
 const kB = bytes => `${Math.round(bytes / 1000)} kB`;
@@ -128,7 +109,7 @@ async function measure(browser, address) {
 
 const median = values => values.toSorted((a, b) => a - b)[Math.floor(values.length / 2)];
 
-const {server, address} = await startServer();
+const {server, address} = await serveSite(site);
 const browser = await chromium.launch({
     executablePath: process.env.CHROMIUM ?? execSync("command -v chromium").toString().trim(),
     args: ["--enable-unsafe-swiftshader"],

@@ -10,6 +10,13 @@ import {chromium} from "playwright-core";
 export const PHONE = {viewport: {width: 844, height: 390}, deviceScaleFactor: 2};
 export const TABLET = {viewport: {width: 1024, height: 768}, deviceScaleFactor: 1.5};
 export const PAST_THE_ENTRY_SCENE = 4 * 60; // Frames.
+export const CHROMIUM = {
+    executablePath: process.env.CHROMIUM ?? execSync("command -v chromium").toString().trim(),
+    args: ["--enable-unsafe-swiftshader"],
+};
+
+// A file's path as the site's sources have it, without the hash of its content that installing puts in its name.
+export const unhashed = path => path.replace(/\.[0-9a-f]{10}(\.\w+)$/, "$1");
 
 const SITE = new URL("../../build-web/site", import.meta.url);
 const TYPES = {
@@ -20,7 +27,7 @@ const TYPES = {
 async function serve(visit) {
     const server = createServer(async (request, response) => {
         const path = request.url.replace("/game", "").replace(/\/$/, "/index.html");
-        visit.requests.push({path, cacheControl: request.headers["cache-control"]});
+        visit.requests.push(path);
         if (visit.heldBack?.test(path)) await visit.released;
         const file = visit.refused?.test(path) ? null : await readFile(new URL(SITE + path)).catch(() => null);
         if (!file) return response.writeHead(404).end();
@@ -87,10 +94,7 @@ export async function visitSite(test, {device = PHONE, prepare, saved, refused, 
     const visit = {refused, heldBack, fetched: new Map(), requests: [], errors: []};
     visit.released = new Promise(resolve => (visit.release = resolve));
     const server = await serve(visit);
-    const browser = await chromium.launch({
-        executablePath: process.env.CHROMIUM ?? execSync("command -v chromium").toString().trim(),
-        args: ["--enable-unsafe-swiftshader"],
-    });
+    const browser = await chromium.launch(CHROMIUM);
     test.after(async () => {
         await browser.close();
         server.close();

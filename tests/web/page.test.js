@@ -4,7 +4,7 @@ import assert from "node:assert/strict";
 import {test} from "node:test";
 import {setTimeout} from "node:timers/promises";
 
-import {PAST_THE_ENTRY_SCENE, PHONE, visitSite} from "./browser.js";
+import {PAST_THE_ENTRY_SCENE, PHONE, unhashed, visitSite} from "./browser.js";
 
 // Runs in the page: notes the path of every file that the page fetches after the first picture.
 function noteLaterFetches() {
@@ -31,7 +31,7 @@ test("the entry scene shows after 2 MB, before the sheets of the whole run, and 
     // The sound that the touch wakes comes after the picture.
     const later = await web.page.evaluate("later");
     const files = [...web.fetched].filter(([path]) => !later.includes(path));
-    assert.deepEqual(files.filter(([path]) => /webp|ogg$/.test(path)).map(([path]) => path).sort(),
+    assert.deepEqual(files.filter(([path]) => /webp|ogg$/.test(path)).map(([path]) => unhashed(path)).sort(),
                      [0, 1, 2].map(page => `/assets/art/Entry.${page}.webp`));
     const bytes = files.reduce((sum, [, size]) => sum + size, 0);
     assert.ok(bytes <= 2_000_000, `${bytes} bytes`);
@@ -39,7 +39,7 @@ test("the entry scene shows after 2 MB, before the sheets of the whole run, and 
     web.release();
     await web.runFrames(60);
     assert.equal((await web.saved()).LIFECOUNT, 5);
-    const pictures = () => [...web.fetched.keys()].filter(path => path.endsWith(".webp"));
+    const pictures = () => [...web.fetched.keys()].filter(path => path.endsWith(".webp")).map(unhashed);
     for (let tries = 0; pictures().length < 11 && tries < 100; ++tries) await setTimeout(50);
     assert.equal((await web.saved()).TUTORIAL, undefined, "still in the entry scene");
     assert.deepEqual(pictures().map(path => path.replace(/^\/assets\/art\/(.*)\.\d\.webp$/, "$1")).sort(),
@@ -141,16 +141,12 @@ test("a scene that waits for its pictures leaves the scene change's curtain up, 
     assert.deepEqual(web.errors, []);
 });
 
-test("each file is requested once, and the game's files are all checked with the server", async t => {
+test("each file is requested once", async t => {
     const web = await visitSite(t);
     await web.runFrames(PAST_THE_ENTRY_SCENE);
     // Apart from the page's own pictures, the browser fetches the tab's icon for itself.
-    const paths = web.requests.map(({path}) => path).filter(path => path !== "/assets/icon.svg");
+    const paths = web.requests.filter(path => path !== "/assets/icon.svg");
     assert.deepEqual(paths.filter((path, at) => paths.indexOf(path) !== at), [], "requested twice");
-    // As a fetch that asks for it: one that a browser may answer from its cache would mix two versions.
-    const unchecked = web.requests.filter(
-        ({path, cacheControl}) => /\.(wasm|json|webp)$/.test(path) && cacheControl !== "max-age=0");
-    assert.deepEqual(unchecked, []);
     assert.deepEqual(web.errors, []);
 });
 
@@ -221,7 +217,7 @@ test("a tab that has been left behind doesn't write over the newer save", async 
     const web = await visitSite(t);
     await web.runFrames(10);
     const newer = await web.page.context().newPage();
-    await newer.goto(`${web.page.url()}style.css`);
+    await newer.goto(`${web.page.url()}assets/icon.svg`);
     await newer.evaluate(() => (localStorage["brimvalo/save.json"] = '{"FirstLaunch": 1, "COINCOUNT": 640}'));
     await newer.close();
 

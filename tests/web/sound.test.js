@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import {test} from "node:test";
 
-import {PAST_THE_ENTRY_SCENE, PHONE, visitSite} from "./browser.js";
+import {PAST_THE_ENTRY_SCENE, PHONE, unhashed, visitSite} from "./browser.js";
 import {startTwins} from "./twins.js";
 
 // Runs in the page, and keeps the source of the latest tune in `music`, and the length of each effect in `effects`.
@@ -31,7 +31,7 @@ test("sound starts at the first touch, and a hidden tab is silent and stands sti
     assert.equal(await web.page.evaluate("'music' in window"), false);
     await web.page.touchscreen.tap(50, 50);
     await musicIs(web, "running");
-    assert.equal(web.fetched.has("/vorbis.wasm"), false);
+    assert.equal([...web.fetched.keys()].map(unhashed).includes("/vorbis.wasm"), false);
 
     await web.page.evaluate(setHidden, true);
     await musicIs(web, "suspended");

@@ -20,8 +20,9 @@ async function fetchReported(url, request, report) {
 // What `decode` makes of the file's response, which it may read as it comes. It never fails: the player is told, and
 // it tries again when asked. `started` is a fetch of the file with the first try's options, already under way.
 export async function download(url, decode, report = () => {}, started = null) {
-    // A cached copy is checked with the server, so that the files of two versions never meet.
-    for (let cache = "no-cache"; ; cache = "reload") {
+    // Each file's name holds a hash of its content, so a copy that the browser kept is this version's. One that fails
+    // is fetched anew, in case what was kept is damaged.
+    for (let cache = "default"; ; cache = "reload") {
         const request = started ?? fetch(url, {cache});
         started = null;
         try {
@@ -33,8 +34,15 @@ export async function download(url, decode, report = () => {}, started = null) {
     }
 }
 
+let names = new Map(); // The name under which each asset is served, by its path.
+
+// Where the asset at `path` is served, once the index has come.
+export const assetUrl = path => `assets/${names.get(path) ?? path}`;
+
 // The paths of all assets but the atlas pages, and the JSON files, which the game reads without waiting.
 export async function downloadIndex(report) {
-    const {paths, texts} = await download("assets/index.json", response => response.json(), report);
-    return {paths, texts: new Map(Object.entries(texts).map(([path, value]) => [path, JSON.stringify(value)]))};
+    const index = await download("assets/index.json", response => response.json(), report);
+    names = new Map(Object.entries(index.names));
+    const texts = new Map(Object.entries(index.texts).map(([path, value]) => [path, JSON.stringify(value)]));
+    return {paths: index.paths, texts};
 }

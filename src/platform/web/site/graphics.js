@@ -1,6 +1,6 @@
 // Draws the engine's draw list with WebGL.
 
-import {download} from "./downloads.js";
+import {assetUrl, download} from "./downloads.js";
 import {withProgress} from "./signs.js";
 
 export const VERTEX_BYTES = 20;
@@ -145,7 +145,7 @@ export class Graphics {
 
     #file(page, report) {
         if (!this.#files.has(page)) {
-            const file = download(`assets/${page}`, response => response.blob(), report);
+            const file = download(assetUrl(page), response => response.blob(), report);
             file.then(() => this.#arrived.add(page));
             this.#files.set(page, file);
         }
@@ -160,7 +160,7 @@ export class Graphics {
     async #load(page, report = () => {}) {
         // A file that doesn't decode is fetched again.
         const {blob, image} = await decodeImage(await this.#file(page, report)).catch(() =>
-            download(`assets/${page}`, async response => decodeImage(await response.blob()), report));
+            download(assetUrl(page), async response => decodeImage(await response.blob()), report));
         this.#files.set(page, Promise.resolve(blob));
         report(1);
 

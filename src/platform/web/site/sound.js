@@ -1,7 +1,7 @@
 // Web Audio. A browser keeps a page silent until it is touched, so nothing is fetched or played before that. A clip is
 // fetched when it is first played, so that each scene fetches only what it plays.
 
-import {download} from "./downloads.js";
+import {assetUrl, download} from "./downloads.js";
 import {decodeVorbis} from "./vorbis.js";
 
 const LATEST_START = 0.25;      // Seconds after which an effect that had to be decoded first is no use any more.
@@ -85,7 +85,7 @@ export class Sound {
 
     #file(clip) {
         if (!this.#files.has(clip))
-            this.#files.set(clip, this.#allowed.then(() => download(`assets/${clip}`, response => response.blob())));
+            this.#files.set(clip, this.#allowed.then(() => download(assetUrl(clip), response => response.blob())));
         return this.#files.get(clip);
     }
 
