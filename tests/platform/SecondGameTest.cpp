@@ -130,13 +130,14 @@ protected:
     // A folder of the player's, with a save that they played to 777 coins.
     fs::path Played(const std::string& name) {
         const fs::path folder = scratch.path / name;
+        const auto own = [this](const fs::path& path) {
+            if (player) chown(path.c_str(), player->pw_uid, player->pw_gid);
+        };
         fs::create_directory(folder);
-        for (const char* copy : {"save.json", "save.previous.json"})
+        own(folder);
+        for (const char* copy : {"save.json", "save.previous.json"}) {
             std::ofstream(folder / copy) << R"({"FirstLaunch": 1, "COINCOUNT": 777})";
-        if (player) {
-            for (const auto& entry : fs::recursive_directory_iterator(folder))
-                chown(entry.path().c_str(), player->pw_uid, player->pw_gid);
-            chown(folder.c_str(), player->pw_uid, player->pw_gid);
+            own(folder / copy);
         }
         return folder;
     }
@@ -200,6 +201,8 @@ TEST_F(AsPlayer, AFolderThatMayBeReadButNotWrittenPlaysOnAndSaysWhyNothingIsSave
     EXPECT_THAT(output, HasSubstr(R"("value":777)"));
     EXPECT_THAT(output, HasSubstr("Your progress can't be saved: Permission denied. You can play on"));
     EXPECT_EQ(Contents(folder), saved);
+    // Else a player couldn't empty it.
+    chmod(folder.c_str(), 0755);
 }
 
 } // namespace
