@@ -5,11 +5,11 @@
 namespace brimvalo {
 namespace {
 
-constexpr const char* Current = "save.json";
-constexpr const char* Previous = "save.previous.json";
-
-const SaveTrouble CantSave{"Can't Save",
-                           "Your progress can't be saved. You can play on, and what was saved before is kept."};
+SaveTrouble CantSave(const std::string& reason) {
+    const std::string why = reason.empty() ? "" : ": " + reason;
+    return {"Can't Save",
+            "Your progress can't be saved" + why + ". You can play on, and what was saved before is kept."};
+}
 
 } // namespace
 
@@ -24,7 +24,7 @@ void SaveKeeper::Load(const std::function<bool(std::string_view text)>& accept) 
         if (auto aside = SetAside(name))
             setAside.push_back(*std::move(aside));
         else
-            mayWrite = false;
+            unwritable = shelf.WhyFailed();
     }
     if (setAside.empty()) return;
     const std::string told = setAside.size() == 1 ? "A damaged save was set aside as " + setAside[0] + "."
@@ -47,18 +47,19 @@ std::optional<std::string> SaveKeeper::SetAside(const std::string& name) {
 }
 
 void SaveKeeper::Save(std::string text) {
-    unsaved = !mayWrite || !shelf.Write(Current, text);
-    if (!unsaved) {
+    std::optional<std::string> why = unwritable;
+    if (!why && !shelf.Write(Current, text)) why = shelf.WhyFailed();
+    if (!why) {
         // If this fails, an older good copy stays.
         shelf.Write(Previous, lastGood.value_or(text));
         lastGood = std::move(text);
-    } else if (!std::exchange(reported, true)) {
-        shelf.Report(CantSave);
+        unsaved.reset();
+        return;
     }
-}
-
-std::optional<SaveTrouble> SaveKeeper::Unsaved() const {
-    return unsaved ? std::optional(CantSave) : std::nullopt;
+    // Once until a save gets through, rather than at every change while the disk stays full.
+    const bool told = unsaved.has_value();
+    unsaved = CantSave(*why);
+    if (!told) shelf.Report(*unsaved);
 }
 
 } // namespace brimvalo

@@ -69,6 +69,23 @@ TEST_F(StartUpTest, UnknownKeysMayNestAsANewerGameWouldAndBracketsInTextsAreText
     EXPECT_EQ(nlohmann::json::parse(*Driver().memory.saved), expected);
 }
 
+// The object that holds the keys is the first level. Brackets count only outside texts, which a quote ends unless a
+// backslash escapes it, and a backslash escapes another.
+TEST_F(StartUpTest, ASaveNestsThirtyTwoDeepAtMost) {
+    const auto nested = [](int depth) { return std::string(depth - 1, '[') + std::string(depth - 1, ']'); };
+    const std::tuple<const char*, std::string, bool> cases[]{
+        {"32 deep", nested(32), true},
+        {"33 deep", nested(33), false},
+        {"33 deep after a text that ends in a backslash", R"("\\", "MORE": )" + nested(33), false},
+        {"33 deep within a text after an escaped backslash and quote", R"("\\\")" + std::string(33, '[') + '"', true},
+    };
+    for (const auto& [what, held, loads] : cases) {
+        SCOPED_TRACE(what);
+        StartAfresh(fmt::format(R"({{"FirstLaunch": 1, "COINCOUNT": 4242, "FROM_A_NEWER_GAME": {}}})", held));
+        EXPECT_EQ(Stored("COINCOUNT") == 4242, loads);
+    }
+}
+
 TEST_F(StartUpTest, TheScreensShapeChoosesThePicture) {
     constexpr float Normal = 1024.f / 768, Wide = 1136.f / 621, ExtraWide = 2436.f / 1125;
     const std::pair<WindowSize, float> screens[]{

@@ -116,8 +116,8 @@ TEST_F(SaveFolderTest, ASaveNestedDeeperThanAnyTheGameWritesIsSetAsideEvenAtTheS
 }
 
 // What the game writes, it reads back: a save that would grow past the limit isn't written, and the last one stays.
-TEST_F(SaveFolderTest, ASaveNearTheSizeLimitThatGrowsIsNeverLeftUnreadable) {
-    constexpr std::size_t NearTheLimit = 4'194'244;
+TEST_F(SaveFolderTest, ASaveThatGrowsToTheSizeLimitIsKeptAndOnePastItIsNeverLeftUnreadable) {
+    constexpr std::size_t Limit = 4 << 20, NearTheLimit = Limit - 19;
     SaveCoins(200);
     auto saved = nlohmann::json::parse(Contents("save.json"));
     saved["FROM_A_NEWER_GAME"] = "";
@@ -127,15 +127,19 @@ TEST_F(SaveFolderTest, ASaveNearTheSizeLimitThatGrowsIsNeverLeftUnreadable) {
     StartAfresh();
     ASSERT_EQ(Stored("COINCOUNT"), 200);
 
-    // What a won job stores, over a few frames: the first still fits, the others don't.
+    // What a won job stores, over a few frames: the first just fits, the others don't.
     Store("STAR_COUNT_1", 1);
     SaveCoins(350);
+    EXPECT_EQ(Contents("save.json").size(), Limit);
     for (const char* family : {"ACHMT_COUNT", "ACHMT_CLAIM"}) {
         for (int achievement = 1; achievement <= 10; ++achievement)
             Store(family + std::to_string(achievement), 1);
         const auto trouble = Driver().FlushSave();
         ASSERT_TRUE(trouble);
         EXPECT_EQ(trouble->title, "Can't Save");
+        EXPECT_EQ(trouble->text,
+                  "Your progress can't be saved: it has grown past 4 MiB. You can play on, and what was saved before "
+                  "is kept.");
     }
 
     StartAfresh();
@@ -171,22 +175,27 @@ TEST_F(SaveFolderTest, WithBothCopiesDamagedANewGameBeginsAndNeitherIsLost) {
     EXPECT_EQ(Contents("save.previous.json.damaged-1"), "two");
 }
 
-TEST_F(SaveFolderTest, AFailingDiskIsReportedOnceAndTheOldSaveStaysWhole) {
+// Once until a save gets through, and again if saving fails after that.
+TEST_F(SaveFolderTest, AFailingDiskIsReportedWithItsReasonOnceAtATimeAndTheOldSaveStaysWhole) {
+    const auto draftInTheWay = folder.path / "save.json.tmp";
     SaveCoins(200);
     const std::string before = Contents("save.json");
-    // Unlike the folder's permissions, this stops root as well.
-    std::filesystem::create_directory(folder.path / "save.json.tmp");
-
     testing::internal::CaptureStderr();
+    // Unlike the folder's permissions, this stops root as well.
+    std::filesystem::create_directory(draftInTheWay);
     SaveCoins(300);
     SaveCoins(400);
-    const std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_THAT(log, testing::HasSubstr("can't be saved"));
-    EXPECT_EQ(std::ranges::count(log, '\n'), 1);
     EXPECT_EQ(Contents("save.json"), before);
-
-    std::filesystem::remove(folder.path / "save.json.tmp");
+    std::filesystem::remove(draftInTheWay);
     SaveCoins(500);
+    std::filesystem::create_directory(draftInTheWay);
+    SaveCoins(77'777);
+    SaveCoins(88'888);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, HasSubstr("Your progress can't be saved: File exists."));
+    EXPECT_EQ(std::ranges::count(log, '\n'), 2) << log;
+
+    std::filesystem::remove(draftInTheWay);
     StartAfresh();
     EXPECT_EQ(Stored("COINCOUNT"), 500);
 }
@@ -212,7 +221,7 @@ TEST_F(SaveFolderTest, EachTroubleIsToldOnceInTheGameUntilThePlayerClosesIt) {
          "The save and its previous copy were damaged, and were set aside. A new game begins."},
         {damageOne, true, "Save Damaged", "A damaged save was set aside as save.json.damaged-1."},
         {breakTheDisk, false, "Can't Save",
-         "Your progress can't be saved. You can play on, and what was saved before is kept."},
+         "Your progress can't be saved: File exists. You can play on, and what was saved before is kept."},
     };
     for (const auto& [cause, atStart, title, text] : cases) {
         SCOPED_TRACE(title);

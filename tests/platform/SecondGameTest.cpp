@@ -113,30 +113,96 @@ TEST(SecondGame, AFolderThatCantBeHeldIsRefusedInOneLine) {
     EXPECT_EQ(ReadFile(notAFolder), "not a folder");
 }
 
-// Root may make a folder anywhere, so a run as root tries that as nobody.
-TEST(SecondGame, AFolderThatCantBeMadeIsRefusedWithTheReason) {
-    const Scratch scratch;
-    std::string asPlayer;
-    if (geteuid() == 0) {
+// Root may make, search and read anything, so a run as root plays as nobody, on what is nobody's.
+class AsPlayer : public testing::Test {
+protected:
+    void SetUp() override {
+        if (geteuid() != 0) return;
         const passwd* nobody = getpwnam("nobody");
         if (!nobody) GTEST_SKIP() << "there is no user nobody";
+        player = *nobody;
         asPlayer = fmt::format("setpriv --reuid={} --regid={} --clear-groups ", nobody->pw_uid, nobody->pw_gid);
         if (Process(asPlayer + "test -x \"$BUILD/brimvalo-drive\"").Finish().exitCode != 0)
             GTEST_SKIP() << "nobody can't run the build";
         chmod(scratch.path.c_str(), 0755);
     }
+
+    // A folder of the player's, with a save that they played to 777 coins.
+    fs::path Played(const std::string& name) {
+        const fs::path folder = scratch.path / name;
+        const auto own = [this](const fs::path& path) {
+            if (player) chown(path.c_str(), player->pw_uid, player->pw_gid);
+        };
+        fs::create_directory(folder);
+        own(folder);
+        for (const char* copy : {"save.json", "save.previous.json"}) {
+            std::ofstream(folder / copy) << R"({"FirstLaunch": 1, "COINCOUNT": 777})";
+            own(folder / copy);
+        }
+        return folder;
+    }
+
+    std::string Contents(const fs::path& folder) {
+        std::string all;
+        for (const auto& entry : fs::directory_iterator(folder))
+            all += entry.path().filename().string() + ": " + ReadFile(entry.path()).value_or("(unread)") + "\n";
+        return all;
+    }
+
+    const Scratch scratch;
+    std::optional<passwd> player;
+    std::string asPlayer;
+};
+
+TEST_F(AsPlayer, AFolderThatCantBeMadeOrSearchedIsRefusedWithTheReasonAndLeftAlone) {
     const fs::path locked = scratch.path / "locked", link = scratch.path / "link";
     fs::create_directory(locked);
     chmod(locked.c_str(), 0555);
     fs::create_symlink(scratch.path / "nowhere/brimvalo", link);
-    const std::tuple<std::string, fs::path, const char*> cases[]{
-        {asPlayer + Driver, locked / "share/brimvalo", "Permission denied"},
-        // What root meets too.
-        {Driver, link, "File exists"},
+    const fs::path unsearchable = Played("unsearchable");
+    const std::string saved = Contents(unsearchable);
+    chmod(unsearchable.c_str(), 0644);
+    const std::pair<fs::path, std::string> cases[]{
+        {locked / "share/brimvalo", "Permission denied"},
+        {unsearchable, "Permission denied"},
+        {link, "it is a link that leads nowhere"},
+        {link / "brimvalo", link.string() + " is a link that leads nowhere"},
     };
-    for (const auto& [program, folder, reason] : cases)
-        ExpectRefused(program, folder, fmt::format("Brimvalo can't hold the save in {}: {}.", folder.string(), reason));
+    for (const auto& [folder, reason] : cases)
+        ExpectRefused(asPlayer + Driver, folder,
+                      fmt::format("Brimvalo can't hold the save in {}: {}.", folder.string(), reason));
     EXPECT_FALSE(fs::exists(scratch.path / "nowhere"));
+    chmod(unsearchable.c_str(), 0755);
+    EXPECT_EQ(Contents(unsearchable), saved);
+}
+
+// Such as one left by a run under another user: the player can give it back, so it is no damaged save to set aside.
+TEST_F(AsPlayer, ASaveThatMayNotBeReadIsRefusedWithTheReasonAndLeftAlone) {
+    for (const char* unreadable : {"save.json", "save.previous.json"}) {
+        SCOPED_TRACE(unreadable);
+        const fs::path folder = Played(std::string("unreadable ") + unreadable);
+        chmod((folder / unreadable).c_str(), 0);
+        const std::string saved = Contents(folder);
+        ExpectRefused(
+            asPlayer + Driver, folder,
+            fmt::format("Brimvalo can't read the save {}: Permission denied.", (folder / unreadable).string()));
+        EXPECT_EQ(Contents(folder), saved);
+    }
+}
+
+TEST_F(AsPlayer, AFolderThatMayBeReadButNotWrittenPlaysOnAndSaysWhyNothingIsSaved) {
+    const fs::path folder = Played("read-only");
+    const std::string saved = Contents(folder);
+    chmod(folder.c_str(), 0555);
+    const auto [exitCode, output, errors] =
+        Process(fmt::format("{}{} --save '{}'", asPlayer, Driver, folder.string()), "get COINCOUNT\nset COINCOUNT 5\n")
+            .Finish();
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_THAT(output, HasSubstr(R"("value":777)"));
+    EXPECT_THAT(output, HasSubstr("Your progress can't be saved: Permission denied. You can play on"));
+    EXPECT_EQ(Contents(folder), saved);
+    // Else a player couldn't empty it.
+    chmod(folder.c_str(), 0755);
 }
 
 } // namespace

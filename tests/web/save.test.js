@@ -6,13 +6,16 @@ import {test} from "node:test";
 import {PHONE} from "./browser.js";
 import {startTwins} from "./twins.js";
 
-// The desktop says what its box shows, and the browser's picture must match.
-async function expectBox(game, title, picture) {
+// The desktop says what its box shows, and the browser's picture must match, but for a text in which only the desktop
+// names why, if `why` is given.
+async function expectBox(game, title, picture, why) {
     const [box] = await game.look("MsgPopCanvas");
     assert.ok(box.shown, `${title} is told`);
     assert.equal((await game.look("MsgTitle"))[0].text, title);
     assert.equal(await game.web.page.isVisible("#notice"), false);
-    await game.expectSamePicture(picture);
+    const [text] = await game.look("MsgText");
+    if (why) assert.ok(text.text.includes(why), text.text);
+    await game.expectSamePicture(picture, why && text.rect);
 }
 
 test("a save that can't be stored while a job runs is told once the game pauses", async t => {
@@ -38,7 +41,7 @@ test("a save that can't be stored while a job runs is told once the game pauses"
 
     await game.tap("BackBtn");
     await game.wait(1);
-    await expectBox(game, "Can't Save", "job-paused-unsaved");
+    await expectBox(game, "Can't Save", "job-paused-unsaved", "can't be saved: File exists.");
     assert.deepEqual(game.web.errors, []);
 });
 

@@ -14,10 +14,11 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
     std::error_code making;
     std::filesystem::create_directories(folder, making);
     id = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    // A folder that couldn't be made is missing, and why it couldn't be made is what tells.
+    // A folder that couldn't be made is missing, and why it couldn't be made is what tells. Without leave to search
+    // the folder, no file in it could be told from a missing one.
     if (id < 0)
         error = making ? making.value() : errno;
-    else if (flock(id, LOCK_EX | LOCK_NB) != 0)
+    else if (faccessat(id, ".", X_OK, AT_EACCESS) != 0 || flock(id, LOCK_EX | LOCK_NB) != 0)
         error = errno;
 }
 

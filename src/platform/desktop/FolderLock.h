@@ -13,7 +13,7 @@ public:
     ~FolderLock();
 
     // 0 while this process holds the folder, EWOULDBLOCK while another running process does, else why it can't be
-    // held at all.
+    // held at all, a folder that can't be searched included.
     int Error() const { return error; }
 
 private:

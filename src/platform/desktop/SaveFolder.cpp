@@ -32,10 +32,22 @@ fs::path HomeFolder() {
     return ".";
 }
 
+// The link on the way to the folder that leads nowhere, if one does: making the folder meets it as a file.
+std::optional<fs::path> LinkToNowhere(fs::path folder) {
+    for (std::error_code ignored; !folder.empty(); folder = folder.parent_path()) {
+        const fs::file_type type = fs::symlink_status(folder, ignored).type();
+        if (type == fs::file_type::not_found) continue;
+        if (type == fs::file_type::symlink && fs::status(folder, ignored).type() == fs::file_type::not_found)
+            return folder;
+        break;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 SaveFolder::SaveFolder(fs::path folder)
-    : folder(std::move(folder)), folderLock(this->folder),
+    : folder(std::move(folder)), folderLock(this->folder), trouble(FindTrouble()),
       writer([this](const std::stop_token& stop) { WriteUntil(stop); }) {}
 
 fs::path SaveFolder::DefaultPlace() {
@@ -43,11 +55,24 @@ fs::path SaveFolder::DefaultPlace() {
     return HomeFolder() / ".local/share/brimvalo";
 }
 
-std::optional<std::string> SaveFolder::Trouble() const {
+std::optional<std::string> SaveFolder::FindTrouble() const {
     const int error = folderLock.Error();
-    if (error == 0) return std::nullopt;
     if (error == EWOULDBLOCK) return "Brimvalo is running already, on the save in " + folder.string() + ".";
-    return "Brimvalo can't hold the save in " + folder.string() + ": " + std::strerror(error) + ".";
+    if (error != 0) {
+        const auto link = error == EEXIST ? LinkToNowhere(folder) : std::nullopt;
+        const std::string why = !link             ? std::strerror(error)
+                                : *link == folder ? "it is a link that leads nowhere"
+                                                  : link->string() + " is a link that leads nowhere";
+        return "Brimvalo can't hold the save in " + folder.string() + ": " + why + ".";
+    }
+    // A save that may not be read is no damaged one, to be set aside: the player can give it back to the game.
+    for (const char* name : {SaveKeeper::Current, SaveKeeper::Previous}) {
+        std::error_code unreadable;
+        ReadFile(folder / name, LargestSave, unreadable);
+        if (unreadable)
+            return "Brimvalo can't read the save " + (folder / name).string() + ": " + unreadable.message() + ".";
+    }
+    return std::nullopt;
 }
 
 void SaveFolder::Load(const std::function<bool(std::string_view text)>& accept) {
@@ -92,12 +117,19 @@ std::optional<std::string> SaveFolder::Read(const std::string& name) {
 
 bool SaveFolder::Write(const std::string& name, const std::string& text) {
     // What is written must load again.
-    return text.size() <= LargestSave && ReplaceFile(folder / name, text);
+    if (text.size() > LargestSave) {
+        whyFailed = "it has grown past " + std::to_string(LargestSave >> 20) + " MiB";
+        return false;
+    }
+    const std::error_code error = ReplaceFile(folder / name, text);
+    if (error) whyFailed = error.message();
+    return !error;
 }
 
 bool SaveFolder::Rename(const std::string& from, const std::string& to) {
     std::error_code error;
     fs::rename(folder / from, folder / to, error);
+    if (error) whyFailed = error.message();
     return !error;
 }
 
