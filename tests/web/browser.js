@@ -89,9 +89,9 @@ export const fileTexts = files => Object.fromEntries(Object.entries(files).map(
 
 // `prepare` runs in the page before its scripts, and a first visit finds the save's files of `saved` stored. Paths
 // that match `visit.refused` get a 404, and those that match `heldBack` wait for `visit.release()`. `visit.requests`
-// lists every request that the server has had.
+// lists every request that the server has had, and `visit.said` what the game has logged.
 export async function visitSite(test, {device = PHONE, prepare, saved, refused, heldBack} = {}) {
-    const visit = {refused, heldBack, fetched: new Map(), requests: [], errors: []};
+    const visit = {refused, heldBack, fetched: new Map(), requests: [], errors: [], said: []};
     visit.released = new Promise(resolve => (visit.release = resolve));
     const server = await serve(visit);
     const browser = await chromium.launch(CHROMIUM);
@@ -106,6 +106,7 @@ export async function visitSite(test, {device = PHONE, prepare, saved, refused, 
     page.on("pageerror", error => visit.errors.push(error.message));
     page.on("console", line => {
         if (line.type() === "error" || line.text().startsWith("Content fault")) visit.errors.push(line.text());
+        else if (line.type() === "info") visit.said.push(line.text());
     });
     await page.addInitScript(takeOverFrames, heldBack?.source ?? null);
     if (saved) {

@@ -3,19 +3,16 @@
 import assert from "node:assert/strict";
 import {test} from "node:test";
 
-import {PHONE} from "./browser.js";
+import {PAST_THE_ENTRY_SCENE, PHONE, visitSite} from "./browser.js";
 import {startTwins} from "./twins.js";
 
-// The desktop says what its box shows, and the browser's picture must match, but for a text in which only the desktop
-// names why, if `why` is given.
-async function expectBox(game, title, picture, why) {
+// The desktop says what its box shows, and the browser's picture must match.
+async function expectBox(game, title, picture) {
     const [box] = await game.look("MsgPopCanvas");
     assert.ok(box.shown, `${title} is told`);
     assert.equal((await game.look("MsgTitle"))[0].text, title);
     assert.equal(await game.web.page.isVisible("#notice"), false);
-    const [text] = await game.look("MsgText");
-    if (why) assert.ok(text.text.includes(why), text.text);
-    await game.expectSamePicture(picture, why && text.rect);
+    await game.expectSamePicture(picture);
 }
 
 test("a save that can't be stored while a job runs is told once the game pauses", async t => {
@@ -41,7 +38,9 @@ test("a save that can't be stored while a job runs is told once the game pauses"
 
     await game.tap("BackBtn");
     await game.wait(1);
-    await expectBox(game, "Can't Save", "job-paused-unsaved", "can't be saved: File exists.");
+    await expectBox(game, "Can't Save", "job-paused-unsaved");
+    assert.equal((await game.look("MsgText"))[0].text,
+                 "Your progress can't be saved: File exists. You can play on, and what was saved before is kept.");
     assert.deepEqual(game.web.errors, []);
 });
 
@@ -59,4 +58,29 @@ test("a damaged save gives way to the previous copy, and refused storage loses n
     assert.equal(await game.scene(), "Tutorial", "which stores that it has begun");
     assert.equal((await game.web.saved("save.previous.json")).COINCOUNT, 640);
     assert.deepEqual(game.web.errors, []);
+});
+
+test("the browser's refusal is told in the player's words", async t => {
+    const fill = () => {
+        // To the last character that fits, so that the game's first write finds no room.
+        for (let size = 1 << 20, count = 0; size >= 1; size >>= 1) {
+            try {
+                for (;;) localStorage[`filler/${count++}`] = "x".repeat(size);
+            } catch {}
+        }
+    };
+    const deny = () => Object.defineProperty(window, "localStorage", {
+        get: () => { throw new DOMException("Access is denied for this document.", "SecurityError"); },
+    });
+    const remove = () => Object.defineProperty(window, "localStorage", {value: null});
+    for (const [prepare, why] of [[fill, "the browser's storage for this site is full"],
+                                  [deny, "the browser doesn't let this site store anything"],
+                                  [remove, "the browser doesn't let this site store anything"]]) {
+        const web = await visitSite(t, {prepare});
+        await web.runFrames(PAST_THE_ENTRY_SCENE);
+        assert.deepEqual(web.said.filter(line => line.includes("saved")),
+                         [`Your progress can't be saved: ${why}. You can play on, and what was saved before is kept.`],
+                         prepare.name);
+        assert.deepEqual(web.errors, []);
+    }
 });

@@ -13,22 +13,18 @@ import {fileTexts, visitSite} from "./browser.js";
 const DRIVER = fileURLToPath(new URL("../../build/brimvalo-drive", import.meta.url));
 const SHOTS = fileURLToPath(new URL("../../build-web/shots", import.meta.url));
 
-// Runs in the page: the share of pixels in which two PNG files clearly differ, outside the rectangle `apart` if it is
-// given.
-async function shareOfDifference({files, apart: [left, top, across, down] = [0, 0, 0, 0]}) {
+// Runs in the page: the share of pixels in which two PNG files clearly differ.
+async function shareOfDifference(files) {
     const [one, other] = await Promise.all(files.map(async base64 => {
         const image = await createImageBitmap(await (await fetch(`data:image/png;base64,${base64}`)).blob());
         const canvas = new OffscreenCanvas(image.width, image.height).getContext("2d");
         canvas.drawImage(image, 0, 0);
-        return canvas.getImageData(0, 0, image.width, image.height);
+        return canvas.getImageData(0, 0, image.width, image.height).data;
     }));
     let differing = 0;
-    for (let at = 0; at < one.data.length; at += 4) {
-        const [x, y] = [(at / 4) % one.width, Math.floor(at / 4 / one.width)];
-        if (x >= left && x < left + across && y >= top && y < top + down) continue;
-        if (![0, 1, 2].every(channel => Math.abs(one.data[at + channel] - other.data[at + channel]) < 48)) ++differing;
-    }
-    return differing / (one.data.length / 4);
+    for (let at = 0; at < one.length; at += 4)
+        if (![0, 1, 2].every(channel => Math.abs(one[at + channel] - other[at + channel]) < 48)) ++differing;
+    return differing / (one.length / 4);
 }
 
 // `prepare` runs in the page before its scripts. Both games find the save's files of `saved` stored, if it is given.
@@ -99,10 +95,10 @@ export async function startTwins(test, device, prepare, saved = {}) {
             await web.runFrames(2);
         },
 
-        // From now on neither can store the game.
+        // From now on neither can store the game, and the browser's refusal reads as the desktop's, so their boxes match.
         async refuseSaving() {
             await web.page.evaluate(() => (Storage.prototype.setItem = () => {
-                throw new DOMException("full", "QuotaExceededError");
+                throw new DOMException("File exists.");
             }));
             await mkdir(`${save}/save.json.tmp`);
             savingRefused = true;
@@ -113,14 +109,14 @@ export async function startTwins(test, device, prepare, saved = {}) {
             await start();
         },
 
-        // Leaves both pictures in build-web/shots. What lies in `apart`, in pixels from the top left, may differ.
-        async expectSamePicture(name, apart) {
+        // Leaves both pictures in build-web/shots.
+        async expectSamePicture(name) {
             await mkdir(SHOTS, {recursive: true});
             await Promise.all([ask("wait 0.016"), web.runFrames(1, true)]);
             const desktopFile = `${SHOTS}/${name}.desktop.png`;
             const [inBrowser] = await Promise.all([web.page.screenshot({path: `${SHOTS}/${name}.png`}), ask(`shot ${desktopFile}`)]);
             const files = [inBrowser, await readFile(desktopFile)].map(file => file.toString("base64"));
-            const share = await web.page.evaluate(shareOfDifference, {files, apart});
+            const share = await web.page.evaluate(shareOfDifference, files);
             assert.ok(share < 0.005, `${name}: ${(share * 100).toFixed(1)}% of the picture differs`);
         },
     };

@@ -41,6 +41,8 @@ FROM_PAGE(hasStored) bool HasStored(const Text& name);
 FROM_PAGE(readStored) int ReadStored(const Text& name);
 FROM_PAGE(writeStored) bool WriteStored(const Text& name, const Text& text);
 FROM_PAGE(renameStored) bool RenameStored(const Text& from, const Text& to);
+// Answers with why the last access to the storage that failed did, in the player's words.
+FROM_PAGE(whyStoringFailed) int WhyStoringFailed();
 
 FROM_PAGE(localMilliseconds) double LocalMilliseconds();
 FROM_PAGE(isOnline) bool IsOnline();

@@ -52,7 +52,11 @@ struct LocalStorage : Shelf {
     std::optional<std::string> Read(const std::string& name) override { return AnswerOfSize(page::ReadStored(name)); }
     bool Write(const std::string& name, const std::string& text) override { return page::WriteStored(name, text); }
     bool Rename(const std::string& from, const std::string& to) override { return page::RenameStored(from, to); }
-    void Report(const SaveTrouble& trouble) override { troubles.push_back(trouble); }
+    std::string WhyFailed() override { return AnswerOfSize(page::WhyStoringFailed()).value_or(""); }
+    void Report(const SaveTrouble& trouble) override {
+        page::Log(trouble.text);
+        troubles.push_back(trouble);
+    }
 
     std::vector<SaveTrouble> troubles;
 };

@@ -35,6 +35,7 @@ export function makeImports({memory, index, graphics, sound}) {
         readStored: onTexts(name => answerWith(shelf.read(name))),
         writeStored: onTexts(shelf.write),
         renameStored: onTexts(shelf.rename),
+        whyStoringFailed: () => answerWith(shelf.whyRefused()),
 
         localMilliseconds: () => Date.now() - new Date().getTimezoneOffset() * 60_000,
         isOnline: () => navigator.onLine,

@@ -2,11 +2,21 @@
 
 import {notify} from "./signs.js";
 
+// Why the browser refused storage, in the player's words.
+const REFUSALS = {
+    QuotaExceededError: "the browser's storage for this site is full",
+    SecurityError: "the browser doesn't let this site store anything",
+};
+let lastRefusal = null;
+
 // A browser may refuse storage altogether, or any single write.
 function attempt(action, whenRefused) {
     try {
+        // Some browsers with storage switched off have none, others refuse to give it.
+        if (!localStorage) throw new DOMException("", "SecurityError");
         return action();
-    } catch {
+    } catch (refusal) {
+        lastRefusal = REFUSALS[refusal.name] ?? (refusal.message.replace(/\.$/, "") || "the browser refused it");
         return whenRefused;
     }
 }
@@ -25,6 +35,8 @@ export const shelf = {
         localStorage.removeItem(key(from));
         return true;
     }, false),
+    // Why the last access that failed did, or null.
+    whyRefused: () => lastRefusal,
 };
 
 // Calls `action` when another tab has written to the shelf.
