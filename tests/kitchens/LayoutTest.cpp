@@ -107,9 +107,10 @@ TEST_F(KitchenTest, TheCottagesTheBakerysTheCarnivalsAndTheMansionsTraysStandCle
     }
 }
 
-// The mansion's mats once touched, and the bat's wings lay over the border of theirs: its mats keep a strip of the
-// chocolate between them, and each tray stands within the dotted border of its mat, which is 14 units across.
-TEST_F(KitchenTest, TheMansionsMatsLieApartWithEachTrayWithinItsBorder) {
+// The mansion's mats once touched, the bat's wings lay over the border of theirs and the plates beside the sweets
+// stood past the edge of theirs: its mats keep a strip of the chocolate between them, each tray stands within the
+// dotted border of its mat, which is 14 units across, and each plate on a mat.
+TEST_F(KitchenTest, TheMansionsMatsLieApartWithEachTrayWithinItsBorderAndEachPlateOnAMat) {
     constexpr float Apart = 10, HalfBorder = 7;
     UpgradeAll(10, MaxUpgradeLevel);
     Begin(10, 15);
@@ -121,14 +122,18 @@ TEST_F(KitchenTest, TheMansionsMatsLieApartWithEachTrayWithinItsBorder) {
     for (std::size_t k = 1; k < mats.size(); ++k)
         EXPECT_GE(mats[k].min.x - mats[k - 1].max.x, Apart) << "between mats " << k - 1 << " and " << k;
 
-    for (const DishLine& line : FindKitchen()->menu.lines) {
-        for (const Tray* tray : TraysOf(line)) {
-            const Rect drawn = Drawn(Object(tray->name));
-            EXPECT_TRUE(std::ranges::any_of(mats, [&](const Rect& mat) {
-                return drawn.min.x >= mat.min.x + HalfBorder && drawn.max.x <= mat.max.x - HalfBorder;
-            })) << tray->name;
-        }
-    }
+    const auto onAMat = [&](const SceneObject& object, float inset) {
+        const Rect drawn = Drawn(object);
+        return std::ranges::any_of(mats, [&](const Rect& mat) {
+            return drawn.min.x >= mat.min.x + inset && drawn.max.x <= mat.max.x - inset;
+        });
+    };
+    for (const DishLine& line : FindKitchen()->menu.lines)
+        for (const Tray* tray : TraysOf(line))
+            EXPECT_TRUE(onAMat(Object(tray->name), HalfBorder)) << tray->name;
+    for (const auto& line : FindKitchen()->Lines())
+        for (const Plate& plate : line->plates.plates)
+            EXPECT_TRUE(onAMat(plate.object, 0)) << plate.object.name;
 }
 
 TEST_P(LayoutTest, TraysComeOutLevelByLevel) {
