@@ -186,17 +186,23 @@ Part Places(std::string name, std::string sprite, const Parts& stations, std::op
     return places;
 }
 
-// The lace mats, one for each baking line and one for the sweets between them, and the places of the stations on them.
+// The mats and the places of the stations on them.
 Parts Mats(const Parts& cookers, const Parts& bakingPlates, const Parts& sweetPlates, const Parts& trays) {
-    return {{.sprite = "T10_BakingMat", .row = {{-BakingMatX, MatY}, {BakingMatX, MatY}}},
-            {.sprite = "T10_SweetsMat", .at = {0, MatY}},
-            Places("CookerPlace", "T10_Place", cookers, CookerPlaceY),
-            Places("PlatePlace", "T10_Place", bakingPlates, {}, BakingPlateScale),
-            Places("SweetCoaster", "T10_Coaster", sweetPlates),
-            Places("TrayCoaster", "T10_Coaster", trays, TrayPlaceY)};
+    Parts mats = Table10Mats();
+    mats.insert(mats.end(), {Places("CookerPlace", "T10_Place", cookers, CookerPlaceY),
+                             Places("PlatePlace", "T10_Place", bakingPlates, {}, BakingPlateScale),
+                             Places("SweetCoaster", "T10_Coaster", sweetPlates),
+                             Places("TrayCoaster", "T10_Coaster", trays, TrayPlaceY)});
+    return mats;
 }
 
 } // namespace
+
+// One lace mat for each baking line and one for the sweets between them.
+Parts Table10Mats() {
+    return {{.sprite = "T10_BakingMat", .row = {{-BakingMatX, MatY}, {BakingMatX, MatY}}},
+            {.sprite = "T10_SweetsMat", .at = {0, MatY}}};
+}
 
 Parts Table10Wall() {
     // The lanterns keep clear of the top panel.
