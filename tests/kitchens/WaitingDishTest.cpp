@@ -367,7 +367,9 @@ TEST_P(WaitingDishTest, NoWaitingDishIsDrawnOverFoodAtWorkOrAnotherDishNorTheKit
     Autoplay(Driver());
     ServeEachMachineFromTheFarEnd();
     // A bare kitchen's single plates and cups may be served as soon as they are filled.
-    if (std::get<2>(GetParam()) > 0) EXPECT_THAT(Idle(), testing::IsEmpty()) << "these never held food";
+    if (std::get<2>(GetParam()) > 0) {
+        EXPECT_THAT(Idle(), testing::IsEmpty()) << "these never held food";
+    }
 }
 
 std::string KitchenAndSize(const testing::TestParamInfo<Params>& info) {
