@@ -5,6 +5,7 @@
 #include "kitchens/Recipes.h"
 #include "tables/UpgradeManager.h"
 
+#include <map>
 #include <set>
 
 namespace brimvalo {
@@ -88,6 +89,39 @@ TEST_F(KitchenTest, TheNightCarnivalsHoldersStandClearOfTheirMachines) {
                 if (!holder.inPlay) continue;
                 const Vec2 shared = Drawn(holder.object).Overlap(body).Size();
                 EXPECT_LT(std::min(shared.x, shared.y), Rounding) << holder.object.name << " at level " << level;
+            }
+        }
+    }
+}
+
+// How far apart two rectangles are, along whichever way they are apart; 0 or less if they overlap.
+float Apart(const Rect& one, const Rect& other) {
+    return std::max(std::max(other.min.x - one.max.x, one.min.x - other.max.x),
+                    std::max(other.min.y - one.max.y, one.min.y - other.max.y));
+}
+
+// The juice being poured and the marshmallows roasting once stood behind the first glass and marshmallow: in a kitchen
+// bare or fully upgraded, they keep at least that far from every dish that waits for them (41 and 107 pixels on the
+// widest screens).
+TEST_F(KitchenTest, TheNightCarnivalsRefillAndRoastStayInSightOfTheirWaitingDishes) {
+    struct Watched {
+        std::vector<std::string> work;
+        std::string dish;
+        float least;
+    };
+    const std::map<std::string, Watched> machines{{"JMachine", {{"JMachine/Spout/Glass"}, "Glass", 23.5f}},
+                                                  {"MGrill", {{"MGrill/Stick1", "MGrill/Stick2"}, "Marshmallow", 61}}};
+    for (const int level : {0, MaxUpgradeLevel}) {
+        UpgradeAll(9, level);
+        Begin(9);
+        for (const auto& machine : FindKitchen()->Machines()) {
+            const auto& [work, dish, least] = machines.at(machine->spec.name);
+            for (const Plate& holder : machine->holders.plates) {
+                if (!holder.inPlay) continue;
+                const Rect waiting = Drawn(holder.object.Find(dish));
+                for (const std::string& part : work)
+                    EXPECT_GE(Apart(Drawn(Object(part)), waiting), least)
+                        << part << " and " << holder.object.name << " at level " << level;
             }
         }
     }
