@@ -20,7 +20,7 @@ const std::vector<Vec2> PlatePlaces{{284, -172}, {172, -172}, {60, -172}};
 constexpr Rect CookerArea = Box(112, 86, {0, -2}), PlateArea = Box(112, 84, {0, -1});
 constexpr Rect HolderArea = Box(81, 84, {0, 24});
 constexpr float MachineColumn = 430, HoldersRow = -195;
-const std::vector<Vec2> MallowPlaces{{-305, -9}, {-389, HoldersRow}, {-471, HoldersRow}};
+const std::vector<Vec2> MallowPlaces{{-305, -15}, {-389, HoldersRow}, {-471, HoldersRow}};
 const std::vector<Vec2> GlassPlaces{{389, HoldersRow}, {471, HoldersRow}, {471.5f, -282}};
 
 std::vector<Vec2> Mirrored(std::vector<Vec2> places) {
