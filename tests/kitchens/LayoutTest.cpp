@@ -5,6 +5,7 @@
 #include "kitchens/Recipes.h"
 #include "tables/UpgradeManager.h"
 
+#include <map>
 #include <set>
 
 namespace brimvalo {
@@ -93,6 +94,39 @@ TEST_F(KitchenTest, TheNightCarnivalsHoldersStandClearOfTheirMachines) {
     }
 }
 
+// How far apart two rectangles are, along whichever way they are apart; 0 or less if they overlap.
+float Apart(const Rect& one, const Rect& other) {
+    return std::max(std::max(other.min.x - one.max.x, one.min.x - other.max.x),
+                    std::max(other.min.y - one.max.y, one.min.y - other.max.y));
+}
+
+// The juice being poured and the marshmallows roasting once stood behind the first glass and marshmallow: in a kitchen
+// bare or fully upgraded, they keep at least that far from every dish that waits for them (41 and 107 pixels on the
+// widest screens).
+TEST_F(KitchenTest, TheNightCarnivalsRefillAndRoastStayInSightOfTheirWaitingDishes) {
+    struct Watched {
+        std::vector<std::string> work;
+        std::string dish;
+        float least;
+    };
+    const std::map<std::string, Watched> machines{{"JMachine", {{"JMachine/Spout/Glass"}, "Glass", 23.5f}},
+                                                  {"MGrill", {{"MGrill/Stick1", "MGrill/Stick2"}, "Marshmallow", 61}}};
+    for (const int level : {0, MaxUpgradeLevel}) {
+        UpgradeAll(9, level);
+        Begin(9);
+        for (const auto& machine : FindKitchen()->Machines()) {
+            const auto& [work, dish, least] = machines.at(machine->spec.name);
+            for (const Plate& holder : machine->holders.plates) {
+                if (!holder.inPlay) continue;
+                const Rect waiting = Drawn(holder.object.Find(dish));
+                for (const std::string& part : work)
+                    EXPECT_GE(Apart(Drawn(Object(part)), waiting), least)
+                        << part << " and " << holder.object.name << " at level " << level;
+            }
+        }
+    }
+}
+
 // As in the first kitchen, the lowest trays keep some of the worktop below them: in the two wide shapes the foot of
 // the picture is the edge of the screen. These four once stood on it.
 TEST_F(KitchenTest, TheCottagesTheBakerysTheCarnivalsAndTheMansionsTraysStandClearOfTheFoot) {
@@ -107,9 +141,10 @@ TEST_F(KitchenTest, TheCottagesTheBakerysTheCarnivalsAndTheMansionsTraysStandCle
     }
 }
 
-// The mansion's mats once touched, and the bat's wings lay over the border of theirs: its mats keep a strip of the
-// chocolate between them, and each tray stands within the dotted border of its mat, which is 14 units across.
-TEST_F(KitchenTest, TheMansionsMatsLieApartWithEachTrayWithinItsBorder) {
+// The mansion's mats once touched, the bat's wings lay over the border of theirs and the plates beside the sweets
+// stood past the edge of theirs: its mats keep a strip of the chocolate between them, each tray stands within the
+// dotted border of its mat, which is 14 units across, and each plate on a mat.
+TEST_F(KitchenTest, TheMansionsMatsLieApartWithEachTrayWithinItsBorderAndEachPlateOnAMat) {
     constexpr float Apart = 10, HalfBorder = 7;
     UpgradeAll(10, MaxUpgradeLevel);
     Begin(10, 15);
@@ -121,14 +156,18 @@ TEST_F(KitchenTest, TheMansionsMatsLieApartWithEachTrayWithinItsBorder) {
     for (std::size_t k = 1; k < mats.size(); ++k)
         EXPECT_GE(mats[k].min.x - mats[k - 1].max.x, Apart) << "between mats " << k - 1 << " and " << k;
 
-    for (const DishLine& line : FindKitchen()->menu.lines) {
-        for (const Tray* tray : TraysOf(line)) {
-            const Rect drawn = Drawn(Object(tray->name));
-            EXPECT_TRUE(std::ranges::any_of(mats, [&](const Rect& mat) {
-                return drawn.min.x >= mat.min.x + HalfBorder && drawn.max.x <= mat.max.x - HalfBorder;
-            })) << tray->name;
-        }
-    }
+    const auto onAMat = [&](const SceneObject& object, float inset) {
+        const Rect drawn = Drawn(object);
+        return std::ranges::any_of(mats, [&](const Rect& mat) {
+            return drawn.min.x >= mat.min.x + inset && drawn.max.x <= mat.max.x - inset;
+        });
+    };
+    for (const DishLine& line : FindKitchen()->menu.lines)
+        for (const Tray* tray : TraysOf(line))
+            EXPECT_TRUE(onAMat(Object(tray->name), HalfBorder)) << tray->name;
+    for (const auto& line : FindKitchen()->Lines())
+        for (const Plate& plate : line->plates.plates)
+            EXPECT_TRUE(onAMat(plate.object, 0)) << plate.object.name;
 }
 
 TEST_P(LayoutTest, TraysComeOutLevelByLevel) {

@@ -11,8 +11,9 @@
 #include <unordered_map>
 
 // Nothing that waits on a plate, a cup or a stand is drawn over what a cooker or a machine is making, nor over another
-// waiting dish, at any moment of a busy job in a fully upgraded kitchen. What is watched comes from each kitchen's own
-// menu: its cookers and machines, its plates and holders, and the parts that their cues act on.
+// waiting dish, at any moment of a busy job, bare or fully upgraded. What is watched comes from each kitchen's own
+// menu: its cookers and machines, its plates and holders, and the parts that their cues act on. Nor does anything of
+// the kitchen hide more than a little of a customer's face, seated or walking, or any of an order bubble.
 namespace brimvalo {
 namespace {
 
@@ -79,20 +80,41 @@ std::string Described(const Rect& rect) {
     return fmt::format("({:.0f}, {:.0f}, {:.0f} x {:.0f})", rect.min.x, rect.min.y, rect.Size().x, rect.Size().y);
 }
 
-class WaitingDishTest : public KitchenTest, public testing::WithParamInterface<std::tuple<int, WindowSize>> {
+// What of a face a rectangle hides, sampled on a grid, since the rectangles of a thing's sprites overlap each other.
+float Hidden(const Rect& face, const std::vector<Rect>& over) {
+    constexpr int Steps = 24;
+    int hidden = 0;
+    for (int row = 0; row < Steps; ++row)
+        for (int column = 0; column < Steps; ++column) {
+            const Vec2 at = face.min + face.Size() * Vec2{(float(column) + 0.5f) / Steps, (float(row) + 0.5f) / Steps};
+            hidden += std::ranges::any_of(over, [at](const Rect& rect) { return rect.Contains(at); });
+        }
+    return float(hidden) / (Steps * Steps);
+}
+
+using Params = std::tuple<int, WindowSize, int>;
+
+class WaitingDishTest : public KitchenTest, public testing::WithParamInterface<Params> {
 protected:
     void SetUp() override {
         options.size = std::get<WindowSize>(GetParam());
-        UpgradeAll(Restaurant(), MaxUpgradeLevel);
+        UpgradeAll(Restaurant(), std::get<2>(GetParam()));
         Driver().runFrame = [this](Game& game) {
             game.Step();
             ++frame;
-            if (const Kitchen* kitchen = FindKitchen()) Judge(*kitchen);
+            if (const Kitchen* kitchen = FindKitchen()) {
+                Judge(*kitchen);
+                JudgeCustomers(*kitchen);
+            }
         };
     }
 
     void TearDown() override {
         Driver().runFrame = &Game::Step;
+        for (const auto& [what, worst] : hidden)
+            ADD_FAILURE() << what << ": " << fmt::format("{:.0f} %", 100 * worst.share) << " of it, " << worst.rects
+                          << ", " << worst.frames << " frames in all, at worst " << worst.frame << " frames into the "
+                          << worst.phase;
         for (const auto& [what, fault] : faults)
             ADD_FAILURE() << what << ": " << fault.rects << ", first " << fault.firstFrame << " frames ("
                           << fmt::format("{:.2f}", static_cast<float>(fault.firstFrame) / FramesPerSecond)
@@ -100,7 +122,7 @@ protected:
         KitchenTest::TearDown();
     }
 
-    int Restaurant() const { return std::get<int>(GetParam()); }
+    int Restaurant() const { return std::get<0>(GetParam()); }
 
     // The autoplayer always serves a machine's first full holder, which so never waits through a cycle. This serves
     // the holders in turn from the last, in a job of their own, so that each of them does.
@@ -163,6 +185,79 @@ private:
     std::map<std::string, Fault> faults;          // By what is drawn over what.
     std::map<const SceneObject*, Holding> plates; // Of this phase's scene.
     std::set<std::string, std::less<>> busy;      // The stations, by name, that have been seen with food.
+    struct Hiding {
+        std::string phase, rects;
+        float share = 0;
+        int frame = 0, frames = 0;
+    };
+    std::map<std::string, Hiding> hidden; // By what of the kitchen hides which customer's face or bubble.
+
+    // A face may lie a little behind the counter's edge, or a cooker's steam; a bubble is read whole.
+    void Hides(const std::string& what, const Rect& under, const std::vector<Rect>& over, float allowed) {
+        const float share = Hidden(under, over);
+        if (share <= allowed) return;
+        Hiding& worst = hidden[what];
+        ++worst.frames;
+        if (share > worst.share) {
+            Rect hiding;
+            for (const Rect& rect : over)
+                hiding = hiding.Union(rect);
+            worst = {phase, fmt::format("{} over {}", Described(hiding), Described(under)), share, frame, worst.frames};
+        }
+    }
+
+    // Everything of the kitchen but its room, the walls and the counter, by the thing it belongs to: a station, a tray,
+    // a ring.
+    static std::map<const SceneObject*, const SceneObject*> KitchenThings(const SceneObject& room) {
+        std::vector<SceneObject*> owners;
+        for (const auto& child : room.Children())
+            if (child->name == "Worktop") {
+                for (const auto& thing : child->Children())
+                    owners.push_back(thing.get());
+            } else if (child->name != "Wall" && !child->Children().empty()) {
+                owners.push_back(child.get());
+            }
+        std::map<const SceneObject*, const SceneObject*> things;
+        for (SceneObject* owner : owners)
+            for (const SceneObject* object : ObjectsFrom(*owner))
+                things.emplace(object, owner);
+        return things;
+    }
+
+    void JudgeCustomers(const Kitchen& kitchen) {
+        constexpr float FaceShown = 0.1f, Rounding = 0.5f;
+        const Scene& scene = kitchen.object.scene;
+        const std::map<const SceneObject*, const SceneObject*> things = KitchenThings(kitchen.wiring.room);
+        std::vector<std::pair<const SceneObject*, std::string>> watched;
+        for (const SceneObject* object : ObjectsFrom(Object("DiningRoom"))) {
+            if (!object->sprite || !object->IsShown()) continue;
+            const std::string& sprite = object->sprite->name;
+            if (sprite.ends_with("_Face"))
+                watched.emplace_back(object, sprite.substr(0, sprite.size() - 5) + "'s face");
+            if (sprite == "PA_CustPop") watched.emplace_back(object, object->name);
+        }
+        Sprites drawn;
+        for (const auto& [object, thing] : things)
+            drawn.emplace(object, Drawn{});
+        for (const auto& [object, name] : watched)
+            drawn.emplace(object, Drawn{});
+        Draw(scene, drawn);
+        for (const auto& [object, name] : watched) {
+            const Drawn& under = drawn.at(object);
+            if (under.pixels.IsEmpty()) continue;
+            std::map<const SceneObject*, std::vector<Rect>> over;
+            for (const auto& [part, thing] : things) {
+                const Drawn& above = drawn.at(part);
+                const Vec2 shared = above.pixels.Overlap(under.pixels).Size();
+                if (above.order > under.order && std::min(shared.x, shared.y) >= Rounding)
+                    over[thing].push_back(above.pixels);
+            }
+            const bool isFace = name.ends_with("face");
+            for (const auto& [thing, rects] : over)
+                Hides(fmt::format("{} over {}", thing->name.empty() ? thing->sprite->name : thing->name, name),
+                      under.pixels, rects, isFace ? FaceShown : 0);
+        }
+    }
 
     void Busy(const SceneObject& station) {
         if (!busy.contains(station.name)) busy.emplace(station.name);
@@ -266,21 +361,25 @@ private:
     }
 };
 
-TEST_P(WaitingDishTest, NoWaitingDishIsDrawnOverFoodAtWorkOrAnotherDish) {
+TEST_P(WaitingDishTest, NoWaitingDishIsDrawnOverFoodAtWorkOrAnotherDishNorTheKitchenOverAFaceOrABubble) {
     StartPhase("job");
     Begin(Restaurant(), LevelsPerRestaurant);
     Autoplay(Driver());
     ServeEachMachineFromTheFarEnd();
-    EXPECT_THAT(Idle(), testing::IsEmpty()) << "these never held food";
+    // A bare kitchen's single plates and cups may be served as soon as they are filled.
+    if (std::get<2>(GetParam()) > 0) {
+        EXPECT_THAT(Idle(), testing::IsEmpty()) << "these never held food";
+    }
 }
 
-std::string KitchenAndSize(const testing::TestParamInfo<std::tuple<int, WindowSize>>& info) {
-    const auto& [restaurant, size] = info.param;
-    return fmt::format("Restaurant{}_{}x{}", restaurant, size.width, size.height);
+std::string KitchenAndSize(const testing::TestParamInfo<Params>& info) {
+    const auto& [restaurant, size, level] = info.param;
+    return fmt::format("Restaurant{}_{}x{}_{}", restaurant, size.width, size.height, level == 0 ? "Bare" : "Upgraded");
 }
 
 INSTANTIATE_TEST_SUITE_P(Kitchens, WaitingDishTest,
-                         testing::Combine(testing::Range(1, RestaurantCount + 1), testing::ValuesIn(Aspects)),
+                         testing::Combine(testing::Range(1, RestaurantCount + 1), testing::ValuesIn(Aspects),
+                                          testing::Values(0, MaxUpgradeLevel)),
                          KitchenAndSize);
 
 } // namespace

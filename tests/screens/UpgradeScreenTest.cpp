@@ -114,5 +114,20 @@ TEST_F(UpgradeScreenTest, ThePagesReachEveryItemOfEveryKitchen) {
     }
 }
 
+// Behind the sweets mansion's cards lie the lace mats of its kitchen, where the kitchen lays them.
+TEST_F(UpgradeScreenTest, TheMansionsMatsLieBehindItsCardsAsInItsKitchen) {
+    const std::array<std::string, 3> mats{"T10_BakingMat_0", "T10_BakingMat_1", "T10_SweetsMat"};
+    Open("Table10", 10, 1, 1);
+    std::vector<Rect> inKitchen;
+    for (const std::string& mat : mats)
+        inKitchen.push_back(Pixels(mat));
+    Enter(10, 0);
+    for (std::size_t k = 0; k < mats.size(); ++k) {
+        EXPECT_TRUE(Shown(mats[k])) << mats[k];
+        const Rect shown = Pixels(mats[k]);
+        EXPECT_LT((shown.min - inKitchen[k].min).Length() + (shown.max - inKitchen[k].max).Length(), 1) << mats[k];
+    }
+}
+
 } // namespace
 } // namespace brimvalo

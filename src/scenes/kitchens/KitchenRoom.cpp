@@ -63,7 +63,9 @@ KitchenWiring AddKitchenRoom(Scene& scene, const Menu& menu, const KitchenLayout
 void AddEmptyKitchen(Scene& scene, int restaurant) {
     constexpr std::array Walls{Table1Wall, Table2Wall, Table3Wall, Table4Wall, Table5Wall,
                                Table6Wall, Table7Wall, Table8Wall, Table9Wall, Table10Wall};
-    AddRoom(scene, {.restaurant = restaurant}, {.wall = Walls[restaurant - 1]()});
+    constexpr int Mansion = 10;
+    AddRoom(scene, {.restaurant = restaurant},
+            {.wall = Walls[restaurant - 1](), .worktop = restaurant == Mansion ? Table10Mats() : Parts{}});
 }
 
 void BuildKitchen(Scene& scene, Menu menu, const KitchenLayout& layout) {

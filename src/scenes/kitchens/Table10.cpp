@@ -40,8 +40,9 @@ constexpr float TraysY = -259, BatterY = -187;
 constexpr float BakingMatX = 353, MatY = -185;
 // The places of the cookers and the trays lie at their feet.
 constexpr float CookerPlaceY = -110, TrayPlaceY = -279;
-// A baking plate shrinks to fit its cell; its tap area is counted before that.
-constexpr float BakingPlateScale = 0.8f;
+// A baking plate shrinks to fit its cell; its tap area is counted before that. The plates stand a little outwards in
+// their cells, so that the one beside the sweets keeps within its mat.
+constexpr float BakingPlateScale = 0.8f, BakingPlateAside = 3;
 // What the stand and the tree hold, nearly as large as on a plate.
 constexpr float GoodsScale = 0.7f;
 
@@ -51,9 +52,10 @@ Part TrayAt(std::string name, float x, float y = TraysY, float row = TraysRow, f
     return {.name = name, .sprite = "T10_" + name, .at = {x + aside, y}, .tapArea = Box(Cell, Cell, {-aside, row - y})};
 }
 
-// A baking plate's area fills its cell, about the plate row whatever the plate's own height.
-Rect BakingPlateArea(float y) {
-    return Box(Cell / BakingPlateScale, Cell / BakingPlateScale, {0, (PlatesRow - y) / BakingPlateScale});
+// A baking plate's area fills its cell, about the plate row whatever the plate's own height, and the plate stands aside
+// in it by that much.
+Rect BakingPlateArea(float y, float aside) {
+    return Box(Cell / BakingPlateScale, Cell / BakingPlateScale, Vec2{-aside, PlatesRow - y} / BakingPlateScale);
 }
 
 // A stand or tree fills its cell, from the plates' row up to the trim, whichever way its drawing leans.
@@ -84,9 +86,11 @@ Part WafflePlates() {
     return {
         .name = "Plates_1",
         .sprite = "T10_WafPlate",
-        .row = {{Column[1], -186}, {Column[2], -186}, {Column[3], -186}},
+        .row = {{Column[1] - BakingPlateAside, -186},
+                {Column[2] - BakingPlateAside, -186},
+                {Column[3] - BakingPlateAside, -186}},
         .scale = BakingPlateScale,
-        .tapArea = BakingPlateArea(-186),
+        .tapArea = BakingPlateArea(-186, -BakingPlateAside),
         .parts = Stacked({0, 8}, {{"Waf_Food_1", "T10_Waffle"},
                                   {"Waf_Food_2", "T10_WafRedCream"},
                                   {"Waf_Food_3", "T10_WafBlueberry"},
@@ -112,9 +116,11 @@ Part BaguettePlates() {
     return {
         .name = "Plates_2",
         .sprite = "T10_BrdPlate",
-        .row = {{Column[8], -184}, {Column[9], -184}, {Column[10], -184}},
+        .row = {{Column[8] + BakingPlateAside, -184},
+                {Column[9] + BakingPlateAside, -184},
+                {Column[10] + BakingPlateAside, -184}},
         .scale = BakingPlateScale,
-        .tapArea = BakingPlateArea(-184),
+        .tapArea = BakingPlateArea(-184, BakingPlateAside),
         .parts = Stacked({0, 3}, {{"Brd_Food_1", "T10_Baguette"},
                                   {"Brd_Food_2", "T10_BrdPurpleCream"},
                                   {"Brd_Food_3", "T10_BrdCaramel"},
@@ -180,17 +186,23 @@ Part Places(std::string name, std::string sprite, const Parts& stations, std::op
     return places;
 }
 
-// The lace mats, one for each baking line and one for the sweets between them, and the places of the stations on them.
+// The mats and the places of the stations on them.
 Parts Mats(const Parts& cookers, const Parts& bakingPlates, const Parts& sweetPlates, const Parts& trays) {
-    return {{.sprite = "T10_BakingMat", .row = {{-BakingMatX, MatY}, {BakingMatX, MatY}}},
-            {.sprite = "T10_SweetsMat", .at = {0, MatY}},
-            Places("CookerPlace", "T10_Place", cookers, CookerPlaceY),
-            Places("PlatePlace", "T10_Place", bakingPlates, {}, BakingPlateScale),
-            Places("SweetCoaster", "T10_Coaster", sweetPlates),
-            Places("TrayCoaster", "T10_Coaster", trays, TrayPlaceY)};
+    Parts mats = Table10Mats();
+    mats.insert(mats.end(), {Places("CookerPlace", "T10_Place", cookers, CookerPlaceY),
+                             Places("PlatePlace", "T10_Place", bakingPlates, {}, BakingPlateScale),
+                             Places("SweetCoaster", "T10_Coaster", sweetPlates),
+                             Places("TrayCoaster", "T10_Coaster", trays, TrayPlaceY)});
+    return mats;
 }
 
 } // namespace
+
+// One lace mat for each baking line and one for the sweets between them.
+Parts Table10Mats() {
+    return {{.sprite = "T10_BakingMat", .row = {{-BakingMatX, MatY}, {BakingMatX, MatY}}},
+            {.sprite = "T10_SweetsMat", .at = {0, MatY}}};
+}
 
 Parts Table10Wall() {
     // The lanterns keep clear of the top panel.

@@ -37,7 +37,8 @@ Part Toad() {
     return {
         .name = "Juicer",
         .sprite = "T2_Juicer",
-        .at = {392, -116},
+        // Low enough that the first seat's order bubble, overshooting as it opens, keeps clear of its bowl.
+        .at = {392, -127},
         .ring = Vec2{58, 62},
         .states = {{"isFilling", Squash(0.04f, 0.3f).Every(0.3f)}},
         .parts = {{"Juice", "T2_JMchn_BowlM2", {0, 56}}, {.sprite = "T2_JuicerEyes", .at = {0, 7}, .loop = Blink(4)}},

@@ -10,15 +10,18 @@ namespace {
 
 using namespace clips;
 
-// Each side's cookers stand a hand apart, so that their rings stay clear of the next one. Only two of a machine's
-// holders fit beside the plates; the first waits on a pad of its own below the machine, which stands on the counter's
-// edge so that what it makes stays in sight above that dish.
+// Each side's cookers stand a hand apart, so that their rings stay clear of the next one. The machines stand in the
+// outer corners, low enough that the customers' faces pass over them, and two of a machine's holders wait at its foot,
+// far enough below it that what it makes stays in sight. The grill's first marshmallow waits beside it, on the
+// counter's edge, where no order bubble hangs; the third glass waits in the corner of the trays' row, which draws its
+// cookie trays a little closer together for it.
 const std::vector<Vec2> FryerPlaces{{284, -86}, {172, -86}, {60, -86}};
 const std::vector<Vec2> PlatePlaces{{284, -172}, {172, -172}, {60, -172}};
 constexpr Rect CookerArea = Box(112, 86, {0, -2}), PlateArea = Box(112, 84, {0, -1});
 constexpr Rect HolderArea = Box(81, 84, {0, 24});
-constexpr float MachineColumn = 430;
-const std::vector<Vec2> HolderPlaces{{MachineColumn, -111}, {389, -195}, {471, -195}};
+constexpr float MachineColumn = 430, HoldersRow = -195;
+const std::vector<Vec2> MallowPlaces{{-305, -15}, {-389, HoldersRow}, {-471, HoldersRow}};
+const std::vector<Vec2> GlassPlaces{{389, HoldersRow}, {471, HoldersRow}, {471.5f, -282}};
 
 std::vector<Vec2> Mirrored(std::vector<Vec2> places) {
     for (Vec2& at : places)
@@ -80,7 +83,7 @@ Part Elephant() {
         .name = "JMachine",
         .sprite = "T9_JuiceStand",
         // A little outwards, so that its ears keep clear of the nearest order bubble.
-        .at = {MachineColumn + 8, 26},
+        .at = {MachineColumn + 10, -56},
         .depth = -2,
         .ring = Vec2{-62, -40},
         .parts = {{.name = "Top",
@@ -107,19 +110,21 @@ Parts Table9Wall() {
 }
 
 void BuildTable9(Scene& scene) {
-    const auto tray = [](const std::string& name, float x, float width = 82) {
-        return Part{.name = name, .sprite = "T9_" + name, .at = {x, -256}, .tapArea = Box(width, 82)};
+    // A tray is tapped over its cell, and its drawing may stand aside in it.
+    const auto tray = [](const std::string& name, float x, float width = 82, float aside = 0) {
+        return Part{
+            .name = name, .sprite = "T9_" + name, .at = {x + aside, -256}, .tapArea = Box(width, 82, {-aside, 0})};
     };
     const Parts worktop{
         {.name = "MGrill",
          .sprite = "T9_MGrill1",
-         .at = {-MachineColumn, 26},
+         .at = {-MachineColumn, -50},
          .ring = Vec2{56, 10},
          .parts = {InRow(Bubbles("Sparks", {}, Rgb(0xffa63d), 24), {{-24, 4}, {24, 4}}), Stick("Stick1", -19),
                    Stick("Stick2", 19), Smoke({0, 50})}},
         {.name = "MPlates",
          .sprite = "T9_MallowStand",
-         .row = Mirrored(HolderPlaces),
+         .row = MallowPlaces,
          .tapArea = HolderArea,
          .parts = Layers({"Marshmallow"})},
         BigTops(),
@@ -143,13 +148,13 @@ void BuildTable9(Scene& scene) {
          .row = PlatePlaces,
          .tapArea = PlateArea,
          .parts = Layers({"PCookie", "PGCream", "PWCream", "POctopus", "PBat"})},
-        tray("TCookies", 440, 110),
-        tray("TWCream", 342),
-        tray("TBat", 258),
-        tray("TGCream", 174),
-        tray("TOctopus", 90),
+        tray("TCookies", 391, 80, 2),
+        tray("TWCream", 311, 80, -2),
+        tray("TBat", 231, 80, 2),
+        tray("TGCream", 151, 80, 4),
+        tray("TOctopus", 71, 80, 11),
         Elephant(),
-        {.name = "JGlasses", .sprite = "T9_Coaster", .row = HolderPlaces, .tapArea = HolderArea, .parts = {Glass()}},
+        {.name = "JGlasses", .sprite = "T9_Coaster", .row = GlassPlaces, .tapArea = HolderArea, .parts = {Glass()}},
     };
     BuildKitchen(scene, PlayTable_9(), {Table9Wall(), worktop});
 }

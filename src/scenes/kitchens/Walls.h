@@ -16,4 +16,7 @@ Parts Table8Wall();
 Parts Table9Wall();
 Parts Table10Wall();
 
+// What lies on the sweets mansion's worktop, stations or none.
+Parts Table10Mats();
+
 } // namespace brimvalo
