@@ -5,7 +5,9 @@
 
 namespace brimvalo {
 
-// The picture, fitted into the window with bars. The canvas spans the picture, with 0,0 in the middle.
+// The picture, fitted into the window at the largest scale that shows it whole. The canvas spans the picture, with
+// 0,0 in the middle. The view reaches past it to the window's edges, as far as a shape of 5:4 and 2.7:1, and each
+// scene's art runs on there; controls and texts stay on the picture.
 class Display : public SingleInstance<Display> {
 public:
     explicit Display(Vec2 size) : SingleInstance(this), screenSize(size), windowSize(size), canvasSize(size) {}
@@ -19,8 +21,19 @@ public:
         return {{scale, 0}, {0, -scale}, windowSize / 2};
     }
 
+    static constexpr float TallestView = 1.25f, WidestView = 2.7f; // Width over height.
+
     // In window pixels.
     Rect Picture() const { return CanvasToPixels()(Box(canvasSize.x, canvasSize.y)); }
+    Rect View() const { return CanvasToPixels()(Box(ViewSize().x, ViewSize().y)); }
+
+    // In canvas units, about the picture's middle.
+    Vec2 ViewSize() const {
+        const float scale = std::min(windowSize.x / canvasSize.x, windowSize.y / canvasSize.y);
+        const Vec2 window = windowSize / scale;
+        return {std::min(window.x, std::max(canvasSize.x, canvasSize.y * WidestView)),
+                std::min(window.y, std::max(canvasSize.y, canvasSize.x / TallestView))};
+    }
 };
 
 inline Display& Screen() {
