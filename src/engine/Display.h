@@ -27,12 +27,15 @@ public:
     Rect Picture() const { return CanvasToPixels()(Box(canvasSize.x, canvasSize.y)); }
     Rect View() const { return CanvasToPixels()(Box(ViewSize().x, ViewSize().y)); }
 
-    // In canvas units, about the picture's middle.
+    // In canvas units, about the picture's middle: what the window shows, and the most that a window of any shape
+    // shows, the widest and the tallest view at once. What is to cover the screen whatever its shape spans `Reach`.
     Vec2 ViewSize() const {
         const float scale = std::min(windowSize.x / canvasSize.x, windowSize.y / canvasSize.y);
-        const Vec2 window = windowSize / scale;
-        return {std::min(window.x, std::max(canvasSize.x, canvasSize.y * WidestView)),
-                std::min(window.y, std::max(canvasSize.y, canvasSize.x / TallestView))};
+        const Vec2 window = windowSize / scale, reach = Reach();
+        return {std::min(window.x, reach.x), std::min(window.y, reach.y)};
+    }
+    Vec2 Reach() const {
+        return {std::max(canvasSize.x, canvasSize.y * WidestView), std::max(canvasSize.y, canvasSize.x / TallestView)};
     }
 };
 
@@ -45,8 +48,9 @@ struct Camera {
     Vec2 position;
     float size = 0; // Half the height that it shows.
 
-    // Half the width and height that it shows.
-    Vec2 Extent() const { return {size * Screen().canvasSize.x / Screen().canvasSize.y, size}; }
+    // Half the width and height that it shows on the picture, and in the window's view.
+    Vec2 Extent() const { return Screen().canvasSize * (size / Screen().canvasSize.y); }
+    Vec2 ViewExtent() const { return Screen().ViewSize() * (size / Screen().canvasSize.y); }
 
     Transform WorldToPixels() const {
         const float zoom = Screen().canvasSize.y / 2 / size;
