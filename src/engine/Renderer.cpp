@@ -52,12 +52,12 @@ DrawList Renderer::Draw(const SceneObject* pressed) {
     batcher.Clear();
     for (const auto& scene : Scenes().Loaded())
         if (scene->HasStarted())
-            Collect(scene->world, {.toPixels = scene->camera.WorldToPixels(), .clip = Screen().Picture()}, pressed,
+            Collect(scene->world, {.toPixels = scene->camera.WorldToPixels(), .clip = Screen().View()}, pressed,
                     collected);
     PaintCollected();
     for (const auto& scene : Scenes().Loaded())
         if (scene->HasStarted())
-            Collect(scene->canvas, {.toPixels = Screen().CanvasToPixels(), .clip = Screen().Picture()}, pressed,
+            Collect(scene->canvas, {.toPixels = Screen().CanvasToPixels(), .clip = Screen().View()}, pressed,
                     collected);
     PaintCollected();
     return batcher.Batches();

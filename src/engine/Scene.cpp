@@ -86,7 +86,7 @@ void Scene::DestroyRemovedBelow(SceneObject& object) {
 void TapSearch::Search(SceneObject& object, int parentLayer) {
     if (!object.IsActive()) return;
     const int layer = object.layer.value_or(parentLayer);
-    const bool covers = object.Covers(pixel) && Screen().Picture().Contains(pixel);
+    const bool covers = object.Covers(pixel) && Screen().View().Contains(pixel);
     if (covers && (!found || layer >= foundLayer)) {
         found = &object;
         foundLayer = layer;

@@ -13,6 +13,7 @@ const PATIENCE = 180; // Frames of the display for which a lost WebGL context is
 const FIRST_SHEET = "art/Entry"; // That of the first scene, fetched and decoded while the program still comes.
 
 const canvas = document.getElementById("picture");
+const notches = document.getElementById("notches");
 
 async function giveUp(text) {
     await offerRetry(text);
@@ -32,6 +33,13 @@ function fitCanvas() {
     }
 }
 
+// In the canvas's pixels, the larger of the two at either side, and at the top and bottom.
+function notchSizes() {
+    const style = getComputedStyle(notches);
+    const larger = (one, other) => Math.max(parseFloat(style[one]), parseFloat(style[other])) * devicePixelRatio;
+    return [larger("paddingLeft", "paddingRight"), larger("paddingTop", "paddingBottom")];
+}
+
 async function start() {
     const graphics = Graphics.open(canvas);
     if (!graphics) return giveUp("Brimvalo needs WebGL, which this browser lacks or has switched off.");
@@ -47,7 +55,10 @@ async function start() {
     const imports = makeImports({memory: () => game.memory.buffer, index, graphics, sound});
     const game = await instantiate(program, imports);
     const [seed] = crypto.getRandomValues(new Uint32Array(1));
-    game.start(Math.max(screen.width, screen.height), Math.min(screen.width, screen.height), seed);
+    // The picture's shape follows the page's, as it follows a desktop window's, so that a browser's window of any shape
+    // is filled. A page held upright is about to be turned, and then takes the screen's shape.
+    const [across, down] = innerWidth > innerHeight ? [innerWidth, innerHeight] : [screen.width, screen.height];
+    game.start(Math.max(across, down), Math.min(across, down), seed);
     forwardInput(canvas, game);
     // Playing on here would write an older game over the newer one.
     whenSavedElsewhere(() => giveUp("The game has been played in another tab since."));
@@ -59,7 +70,7 @@ async function start() {
         try {
             if (!document.hidden && !isGameCovered() && !graphics.isLost) {
                 fitCanvas();
-                game.frame(milliseconds / 1000, canvas.width, canvas.height);
+                game.frame(milliseconds / 1000, canvas.width, canvas.height, ...notchSizes());
                 if (!isGameCovered()) sound.allowDownloads();
             }
             requestAnimationFrame(frame);
