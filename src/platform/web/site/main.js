@@ -55,7 +55,10 @@ async function start() {
     const imports = makeImports({memory: () => game.memory.buffer, index, graphics, sound});
     const game = await instantiate(program, imports);
     const [seed] = crypto.getRandomValues(new Uint32Array(1));
-    game.start(Math.max(screen.width, screen.height), Math.min(screen.width, screen.height), seed);
+    // The picture's shape follows the page's, as it follows a desktop window's, so that a browser's window of any shape
+    // is filled. A page held upright is about to be turned, and then takes the screen's shape.
+    const [across, down] = innerWidth > innerHeight ? [innerWidth, innerHeight] : [screen.width, screen.height];
+    game.start(Math.max(across, down), Math.min(across, down), seed);
     forwardInput(canvas, game);
     // Playing on here would write an older game over the newer one.
     whenSavedElsewhere(() => giveUp("The game has been played in another tab since."));
