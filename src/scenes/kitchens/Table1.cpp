@@ -117,7 +117,9 @@ Part EggBowl() {
 Parts Table1Wall() {
     const Clip flutter = Bob({22, 0}, 5).With(Bob({0, 7}, 1.3f)).With(Pulse(0.15f, 0.3f));
     return {
-        {.sprite = "T1_Lantern", .row = {{-520, 254}, {-400, 248}, {400, 248}, {520, 254}}, .loop = Swing(7, 3.2f)},
+        {.sprite = "T1_Lantern",
+         .row = {{-520, 254}, {-400, 248}, {400, 248}, {520, 254}, {-760, 248}, {760, 248}},
+         .loop = Swing(7, 3.2f)},
         {.sprite = "T1_Bat", .row = {{-440, 140}, {478, 136}}, .loop = flutter},
         {.sprite = "T1_Pendulum", .at = {76, 140}, .loop = Swing(16, 2)},
         {.sprite = "T1_Clock", .at = {76, 166}, .tint = Rgb(0xc0acd8)},

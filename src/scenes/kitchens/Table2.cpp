@@ -52,8 +52,8 @@ Parts Table2Wall() {
         {.sprite = "T2_CatTail", .at = {-432, 40}, .loop = Swing(14, 2.8f)},
         {.sprite = "T2_Cat", .at = {-446, 36}, .parts = {{.sprite = "T2_CatEyes", .at = {0, 65}, .loop = Blink(3.3f)}}},
         // What hangs from the beam keeps clear of the shelves, and the lanterns of the top panel.
-        {.sprite = "T2_Sage", .row = {{-560, 290}, {296, 290}}, .loop = Swing(4, 3.6f)},
-        {.sprite = "T2_Lavender", .row = {{-420, 290}, {156, 290}}, .loop = Swing(5, 3.1f)},
+        {.sprite = "T2_Sage", .row = {{-560, 290}, {296, 290}, {780, 290}}, .loop = Swing(4, 3.6f)},
+        {.sprite = "T2_Lavender", .row = {{-420, 290}, {156, 290}, {-780, 290}}, .loop = Swing(5, 3.1f)},
         {.sprite = "T2_Lantern", .row = {{-216, 290}, {226, 290}}, .loop = Swing(3, 4)},
         {.sprite = "T2_Firefly",
          .row = {{-500, 150}, {440, 60}, {-590, 80}},

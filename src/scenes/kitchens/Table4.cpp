@@ -81,7 +81,9 @@ Parts Table4Wall() {
          .loop = Bob({0, 9}, 3.6f).With(Swing(4, 5)),
          .parts = {{.sprite = "T4_SpecimenEye", .at = {0, 12}, .loop = Blink(3)}}},
         {.sprite = "T4_Lightning", .at = {530, 192}, .loop = Glimmer(0.3f, 0.23f).With(Glimmer(0.1f, 2.9f))},
-        {.sprite = "T4_Needle", .row = {{-372, 214}, {376, 200}}, .loop = Swing(50, 3).With(Swing(7, 0.3f))},
+        {.sprite = "T4_Needle",
+         .row = {{-372, 214}, {376, 200}, {-780, 120}, {780, 120}},
+         .loop = Swing(50, 3).With(Swing(7, 0.3f))},
         {.sprite = "T4_Lamp", .row = {{-216, 330}, {216, 330}}, .loop = Swing(3, 4.2f)},
     };
 }

@@ -94,7 +94,7 @@ Parts Table5Wall() {
     return {
         {.sprite = "T5_Ghost", .at = {-510, 70}, .loop = Drift({110, 70}, 7).With(Swing(8, 2))},
         {.sprite = "T5_Wisp",
-         .row = {{-610, 120}, {-396, 130}, {-130, 110}, {620, 130}},
+         .row = {{-610, 120}, {-396, 130}, {-130, 110}, {620, 130}, {-770, 100}, {780, 116}},
          .loop = Drift({10, 44}, 3.4f).With(Bob({6, 0}, 1.7f))},
         {.sprite = "T5_Fog", .row = {{-460, 20}, {0, 34}, {460, 16}}, .loop = Bob({70, 0}, 13)},
         {.sprite = "T5_Lantern", .at = {-450, 234}, .loop = Swing(6, 3)},

@@ -123,7 +123,9 @@ Parts Table6Wall() {
 
 void BuildTable6(Scene& scene) {
     const Parts worktop{
-        {.name = "Candelabra", .row = {{-606, -109}, {606, -109}}, .parts = {Flames({{-28, -12}, {0, 0}, {28, -12}})}},
+        {.name = "Candelabra",
+         .row = {{-606, -109}, {606, -109}, {-770, -109}, {770, -109}},
+         .parts = {Flames({{-28, -12}, {0, 0}, {28, -12}})}},
         Gatehouses(),
         BreadPlates(),
         TrayAt("GBRaw", -440, 120),

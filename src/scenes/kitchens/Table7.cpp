@@ -117,11 +117,11 @@ Part TrayAt(const std::string& name, float x) {
 Parts Table7Wall() {
     return {
         {.sprite = "T7_Bubble",
-         .row = {{-470, 86}, {-430, 92}, {-452, 100}, {14, 108}},
+         .row = {{-470, 86}, {-430, 92}, {-452, 100}, {14, 108}, {-776, 76}},
          .loop = Drift({4, 52}, 2.6f).With(Bob({3, 0}, 0.9f))},
         {.sprite = "T7_KrakenPupil", .at = {458, 129}, .loop = Bob({12, 0}, 6)},
         {.sprite = "T7_GhostFish", .at = {-500, 40}, .loop = Drift({-130, 60}, 8).With(Swing(6, 1.2f))},
-        {.sprite = "T7_Lantern", .row = {{-380, 274}, {388, 274}}, .loop = Swing(8, 4)},
+        {.sprite = "T7_Lantern", .row = {{-380, 274}, {388, 274}, {-760, 262}, {760, 262}}, .loop = Swing(8, 4)},
     };
 }
 

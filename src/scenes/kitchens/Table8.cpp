@@ -130,7 +130,9 @@ Parts Table8Wall() {
     const Clip peek = Tween({}, {.offset = {-16, 0}, .rotation = 7}, 0.9f, ease::Smooth);
     return {
         {.sprite = "T8_CasketLid", .at = {-440, 0}, .loop = peek.Then(peek.Reversed().After(2.5f)).After(3).Every(9)},
-        {.sprite = "T8_TorchFlame", .row = {{-546, 152}, {448, 194}, {546, 152}}, .loop = Flicker()},
+        {.sprite = "T8_TorchFlame",
+         .row = {{-546, 152}, {448, 194}, {546, 152}, {-760, 152}, {760, 152}},
+         .loop = Flicker()},
         {.name = "MJTop", .sprite = "T8_GoldFigure", .row = {{404, 176}, {492, 176}}},
         Shrine()};
 }

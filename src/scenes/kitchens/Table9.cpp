@@ -100,7 +100,8 @@ Part Elephant() {
 } // namespace
 
 Parts Table9Wall() {
-    const std::vector<Vec2> swags{{-562, 273}, {-337, 270}, {-112, 270}, {112, 270}, {337, 270}, {562, 273}};
+    const std::vector<Vec2> swags{{-562, 273}, {-337, 270}, {-112, 270}, {112, 270},
+                                  {337, 270},  {562, 273},  {-787, 273}, {787, 273}};
     return {
         {.sprite = "T9_Wheel", .at = {-470, 128}, .loop = Spin(40)},
         {.sprite = "T9_Balloons", .at = {610, -10}, .loop = Swing(6, 3.4f)},
