@@ -134,10 +134,11 @@ std::optional<SaveTrouble> Harness::FlushSave() {
     return folder ? folder->Flush() : std::nullopt;
 }
 
-std::optional<std::string> Harness::Shot(const std::string& pngFile) {
+std::optional<std::string> Harness::Shot(const std::string& pngFile, std::uint32_t background) {
     if (!window) window = std::make_unique<Window>(*assets, Window::Kind::Offscreen, options.size);
     window->Hold(graphics.held, graphics.held.size());
-    if (!window->SavePng(game->Draw(), pngFile)) return window->Trouble().value_or("can't write " + pngFile);
+    if (!window->SavePng(game->Draw(), pngFile, background))
+        return window->Trouble().value_or("can't write " + pngFile);
     return std::nullopt;
 }
 

@@ -63,8 +63,8 @@ public:
 
     // Returns when all that has changed is in the save, or with what kept it out.
     std::optional<SaveTrouble> FlushSave();
-    // What went wrong, if anything did.
-    std::optional<std::string> Shot(const std::string& pngFile);
+    // What went wrong, if anything did. `background` shows wherever nothing is drawn, as 0xRRGGBB.
+    std::optional<std::string> Shot(const std::string& pngFile, std::uint32_t background = 0);
 
 private:
     struct Stroke {

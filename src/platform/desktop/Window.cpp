@@ -93,12 +93,13 @@ Graphics::Held Window::Hold(std::span<const std::string> paths, std::size_t /*ne
     return Held::All;
 }
 
-void Window::Draw(DrawList list) {
+void Window::Draw(DrawList list, std::uint32_t background) {
     if (!trouble && !window) Open();
     if (!trouble) trouble = pages.Upload(renderer.get());
     if (trouble) return;
     SDL_RenderSetClipRect(renderer.get(), nullptr);
-    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    const auto channel = [background](int shift) { return static_cast<Uint8>(background >> shift); };
+    SDL_SetRenderDrawColor(renderer.get(), channel(16), channel(8), channel(0), SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer.get());
     for (const auto& [page, clip, triangles] : list) {
         SDL_Texture* texture = pages.TextureOf(*page);
@@ -117,8 +118,8 @@ void Window::Show(DrawList list) {
     SDL_RenderPresent(renderer.get());
 }
 
-bool Window::SavePng(DrawList list, const std::string& file) {
-    Draw(list);
+bool Window::SavePng(DrawList list, const std::string& file, std::uint32_t background) {
+    Draw(list, background);
     const auto [width, height] = Pixels();
     const Surface picture(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));
     return !trouble && picture &&

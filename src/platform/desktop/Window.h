@@ -25,12 +25,13 @@ public:
 
     Held Hold(std::span<const std::string> paths, std::size_t needed) override;
     void Show(DrawList list);
-    bool SavePng(DrawList list, const std::string& file);
+    // `background` shows wherever nothing is drawn, as 0xRRGGBB.
+    bool SavePng(DrawList list, const std::string& file, std::uint32_t background = 0);
 
 private:
     void Open();
     void ReportNoDisplay();
-    void Draw(DrawList list);
+    void Draw(DrawList list, std::uint32_t background = 0);
 
     const AssetFolder& assets;
     Kind kind;
