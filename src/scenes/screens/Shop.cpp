@@ -23,7 +23,7 @@ void AddStall(SceneObject& canvas) {
     const float awningY = size.y / 2 - GlobalManager::ByAspect(96.f, 22.f, 22.f);
     for (const float x : {-450.f, -270.f, 270.f, 450.f})
         canvas.Add({.at = {x, awningY - 54}, .sprite = "Shop_Lantern", .loop = clips::Swing(6, 3).From(x / 400)});
-    for (float x = -630; x <= 630; x += 180) {
+    for (float x = -810; x <= 810; x += 180) { // On past the picture's sides.
         canvas.Add({.at = {x, awningY}, .sprite = "Shop_Awning"});
         canvas.Add({.at = {x, CounterY + 4}, .scale = 1.03f, .sprite = "Shop_Counter"});
     }
