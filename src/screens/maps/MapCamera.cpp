@@ -3,14 +3,16 @@
 #include "engine/Input.h"
 #include "screens/Glide.h"
 
+#include <numeric>
+
 namespace brimvalo {
 namespace {
 
 constexpr float GlideSeconds = 0.5f;
 
-// Unlike std::clamp it may be given a view that is, by a rounding error, larger than the map.
+// A view that is larger than the map, such as a tall window's, stays on the map's middle.
 float Limit(float value, float least, float most) {
-    return std::max(least, std::min(value, most));
+    return least <= most ? std::clamp(value, least, most) : std::midpoint(least, most);
 }
 
 } // namespace
@@ -25,7 +27,9 @@ void MapCamera::Drag() {
 
 void MapCamera::ClampCam() {
     const Rect map = object.ToRoot()(picture);
-    const Vec2 least = map.min + camera.Extent(), most = map.max - camera.Extent();
+    // The window's view, which may reach past the picture, never passes the map's edge.
+    const Vec2 view = Screen().ViewSize() * (camera.size / Screen().canvasSize.y);
+    const Vec2 least = map.min + view, most = map.max - view;
     camera.position = {Limit(camera.position.x, least.x, most.x), Limit(camera.position.y, least.y, most.y)};
 }
 

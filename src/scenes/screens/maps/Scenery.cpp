@@ -29,9 +29,20 @@ void AddNightSky(SceneObject& map, const NightSky& sky) {
     const Rect& area = sky.area;
     const float horizon = area.min.y;
     // Stretched this far, the soft edges of the two gradients would show if they ended with the map.
-    const float width = area.Size().x + 200;
-    root.Add({.at = area.Centre(), .sprite = "Map_Sky", .size = {width, area.Size().y + 40}});
-    root.Add({.at = {0, horizon + 100}, .sprite = "Map_Afterglow", .size = {width, 200}, .tint = sky.afterglow});
+    const float width = area.Size().x + 100 + sky.wings.x, middle = area.Centre().x + (100 - sky.wings.x) / 2;
+    root.Add({.at = {middle, area.Centre().y}, .sprite = "Map_Sky", .size = {width, area.Size().y + 40}});
+    root.Add({.at = {middle, horizon + 100}, .sprite = "Map_Afterglow", .size = {width, 200}, .tint = sky.afterglow});
+    // Above, the sky's darkest blue runs on.
+    if (const float cap = sky.wings.y - 20; cap > 0)
+        root.Add({.at = {middle, area.max.y + 20 + cap / 2},
+                  .sprite = "Solid",
+                  .size = {width, cap + 2},
+                  .tint = Rgb(0x141042)});
+    for (float x = area.min.x - 40; x > area.min.x - sky.wings.x; x -= 60)
+        root.Add({.at = {x, std::lerp(horizon + 130, area.max.y, std::fmod(-x * 0.37f, 1.f))},
+                  .scale = 0.5f,
+                  .sprite = "Map_Twinkle",
+                  .loop = clips::Glimmer(0.25f, 3).From(x)});
 
     for (const Vec2 at : Scatter({{area.min.x, horizon + 100}, area.max}, 48))
         root.Add({.at = at,
@@ -51,7 +62,8 @@ void AddNightSky(SceneObject& map, const NightSky& sky) {
     AddBat(moon, {20, 20}, 0.8f, 7);
     AddBat(moon, {-90, 46}, 0.5f, 5);
 
-    for (float left = area.min.x; left < area.max.x; left += SkylineWidth)
+    const float first = area.min.x - SkylineWidth * std::ceil((sky.wings.x - 100) / SkylineWidth);
+    for (float left = first; left < area.max.x; left += SkylineWidth)
         root.Add({.at = {left + SkylineWidth / 2, horizon + 24}, .sprite = sky.skyline});
 }
 
