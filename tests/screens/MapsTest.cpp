@@ -26,10 +26,11 @@ protected:
         return drawn;
     }
 
-    // Whether the land reaches past the left, right and bottom of the picture.
+    // Whether the land reaches past the left, right and bottom of the window's view, which may be wider or taller
+    // than the picture.
     bool LandFillsView(const char* land) {
-        const Rect picture = Driver().game->display.Picture(), rect = Pixels(land);
-        return rect.min.x <= picture.min.x && rect.max.x >= picture.max.x && rect.max.y >= picture.max.y;
+        const Rect view = Driver().game->display.View(), rect = Pixels(land);
+        return rect.min.x <= view.min.x && rect.max.x >= view.max.x && rect.max.y >= view.max.y;
     }
 };
 
@@ -134,7 +135,8 @@ TEST_F(MapsTest, TheMoonAndTheHilltopCastleShowBesideTheHousesAtFirstView) {
 }
 
 TEST_F(MapsTest, DragsStopAtTheEdges) {
-    for (const WindowSize size : Aspects) {
+    // The classes' own shapes, and windows that show more than the picture: 5:4, 16:10 and 2.7:1.
+    for (const WindowSize size : {Aspects[0], Aspects[1], Aspects[2], {1280, 1024}, {1280, 800}, {2916, 1080}}) {
         options.size = size;
         StartAfresh();
         for (const auto& [scene, land] : {std::pair{"MainLevelScreen", "ML_Land"}, {"SubLevelScreen", "SL_Land"}}) {
