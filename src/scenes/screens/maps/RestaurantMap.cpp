@@ -30,7 +30,9 @@ constexpr std::array<Vec2, RestaurantCount> Doorsteps{{
 
 void Dress(SceneObject& land) {
     // The moon rises over the hilltop castle, in the sky that no house hides at first view in any aspect class.
-    AddNightSky(land, {.area = {{Land.min.x, 80}, Land.max}, .afterglow = Rgb(0xd8608f), .moon = {-1047, 226}, .wings = {100, 50}});
+    AddNightSky(
+        land,
+        {.area = {{Land.min.x, 80}, Land.max}, .afterglow = Rgb(0xd8608f), .moon = {-1047, 226}, .wings = {100, 50}});
     land.Add({.name = "Castle", .at = {-1040, 158}, .flipped = true, .sprite = "Map_Castle", .layer = mapLayers::Sky});
     land.Add({.sprite = "ML_Land", .layer = mapLayers::Land});
     land.Add({.at = {-96, -128}, .scale = 0.95f, .sprite = "ML_Bridge", .layer = mapLayers::Land});
