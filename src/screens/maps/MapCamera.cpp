@@ -3,16 +3,14 @@
 #include "engine/Input.h"
 #include "screens/Glide.h"
 
-#include <numeric>
-
 namespace brimvalo {
 namespace {
 
 constexpr float GlideSeconds = 0.5f;
 
-// A view that is larger than the map, such as a tall window's, stays on the map's middle.
+// A view that is larger than the map, such as a tall window's, may rest wherever it shows the whole map.
 float Limit(float value, float least, float most) {
-    return least <= most ? std::clamp(value, least, most) : std::midpoint(least, most);
+    return std::clamp(value, std::min(least, most), std::max(least, most));
 }
 
 } // namespace

@@ -25,7 +25,7 @@ struct NightSky {
     Color afterglow;
     Vec2 moon;
     std::string skyline = "Map_Ridge";
-    // As far as the sky runs on, past the area, to the left and above. Windows wider or taller than the picture look
+    // As far as the sky runs on past the area, to each side and above. Windows wider or taller than the picture look
     // there.
     Vec2 wings{100, 20};
 };
