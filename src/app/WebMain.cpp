@@ -17,8 +17,10 @@ bool undrawn = false; // A step has run since the last picture.
     game.emplace(WebDevice(), Vec2{screenWidth, screenHeight}, seed);
 }
 
-// For every frame of the display. A canvas that has been resized is blank, and is drawn even if no step is due.
-[[clang::export_name("frame")]] void Frame(double seconds, float width, float height) {
+// For every frame of the display, with the canvas's size and what its notches take at either side and at the top and
+// bottom. A canvas that has been resized is blank, and is drawn even if no step is due.
+[[clang::export_name("frame")]] void Frame(double seconds, float width, float height, float notchX, float notchY) {
+    game->display.notches = {notchX, notchY};
     const bool resized = std::exchange(game->display.windowSize, {width, height}) != Vec2{width, height};
     const int steps = pacer.Advance(seconds);
     for (int step = 0; step < steps; ++step)

@@ -3,13 +3,19 @@
 #include "core/CommonClass.h"
 #include "core/SoundManager.h"
 #include "engine/Random.h"
+#include "engine/Scene.h"
 
 #include <numeric>
 
 namespace brimvalo {
 namespace {
 
-constexpr Vec2 Entrance{-1000, 0}, Exit{1000, 0};
+// How far from the middle customers come from and go to: off the picture's sides, and further in a wider view, by as
+// much as the view is wider, so that each comes into sight at the window's edge and keeps the time she takes.
+float Offstage(const Camera& camera) {
+    constexpr float OffThePicture = 1000;
+    return OffThePicture * std::max(1.f, camera.ViewExtent().x / camera.Extent().x);
+}
 constexpr float WalkSeconds = 5;
 constexpr float AngryBelow = 0.45f;
 
@@ -62,7 +68,8 @@ void CustomerFlow::SetNewCutomer(int seat) {
 Sequence CustomerFlow::CharWalkToCounter(int seat) {
     Customer& customer = *seats[seat].customer;
     customer.SetWalking(true);
-    Sequence walk = CommonClass::MoveTo(customer.object, Entrance, {CharPosX[seat], 0}, WalkSeconds);
+    Sequence walk =
+        CommonClass::MoveTo(customer.object, {-Offstage(object.scene.camera), 0}, {CharPosX[seat], 0}, WalkSeconds);
     co_await walk;
     customer.SetWalking(false);
 
@@ -145,7 +152,8 @@ Sequence CustomerFlow::CharWalkOutside(int seat, std::string_view expression) {
     customer.ChangeExpression(expression);
     customer.SetWalking(true);
     SceneObject& body = customer.object;
-    object.Start(CommonClass::MoveTo(body, body.position, Exit, WalkSeconds, [&body] { body.Remove(); }));
+    object.Start(CommonClass::MoveTo(body, body.position, {Offstage(object.scene.camera), 0}, WalkSeconds,
+                                     [&body] { body.Remove(); }));
 
     if (++CustWalkOutCnt == TotalCust) {
         OnLastCustomerLeaving();

@@ -27,7 +27,7 @@ using Sprites = std::unordered_map<const SceneObject*, Drawn>;
 // Where and in which order the scene draws these objects' sprites in this frame, in window pixels.
 void Draw(const Scene& scene, Sprites& sprites) {
     const std::vector<Appearance> looks =
-        DrawingOrder(scene.world, {.toPixels = scene.camera.WorldToPixels(), .clip = Screen().Picture()});
+        DrawingOrder(scene.world, {.toPixels = scene.camera.WorldToPixels(), .clip = Screen().View()});
     for (std::size_t order = 0; order < looks.size(); ++order) {
         const SceneObject& object = *looks[order].object;
         if (const auto found = sprites.find(&object); found != sprites.end() && object.sprite && object.tint.a > 0)

@@ -27,6 +27,22 @@ TEST_F(CustomersTest, SeatsFillTwoSecondsApartAndRefillAfterAServe) {
     EXPECT_FALSE(Exists(served));
 }
 
+TEST_F(CustomersTest, EachComesIntoSightAtTheWindowsEdgeAndSitsDownOnTime) {
+    struct Window {
+        WindowSize atStart, now; // The shape that sets the picture, and the window after it has been resized.
+    };
+    for (const auto& [atStart, now] : {Window{{2436, 1125}, {2436, 1125}}, Window{{2916, 1080}, {2916, 1080}},
+                                       Window{{1280, 1024}, {1280, 1024}}, Window{{1024, 768}, {2916, 1080}}}) {
+        options.size = atStart;
+        StartAfresh();
+        Driver().game->display.windowSize = Vec2(now.width, now.height);
+        Play(4, 1);
+        const float comes = WaitUntil([&] { return !CustomersOf(1).empty(); });
+        EXPECT_LE(PixelsOf(*CustomersOf(1).at(0)).max.x, 0) << "in " << now.width << "x" << now.height;
+        EXPECT_NEAR(comes + WaitUntil([&] { return Waits(1); }), 5.25f, TwoFrames);
+    }
+}
+
 TEST_F(CustomersTest, AWaitingCustomerTurnsAngryAndThenLeaves) {
     Play(4, 1);
     WaitUntil([&] { return Waits(1); });

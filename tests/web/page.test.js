@@ -154,7 +154,7 @@ test("each file is requested once, and the game's files are all checked with the
     assert.deepEqual(web.errors, []);
 });
 
-test("an upright phone is asked to turn, and the picture keeps clear of the notch", async t => {
+test("an upright phone is asked to turn, and the game's art runs under the notch", async t => {
     const web = await visitSite(t, {device: {...PHONE, viewport: {width: 390, height: 844}}, prepare: () => {
         window.locked = new Promise(resolve => (screen.orientation.lock = resolve));
     }});
@@ -169,7 +169,7 @@ test("an upright phone is asked to turn, and the picture keeps clear of the notc
     await web.runFrames(10);
     assert.equal(await web.page.isVisible("#turn"), false);
     const canvas = await web.page.$eval("#picture", picture => [picture.offsetLeft, picture.width, picture.height]);
-    assert.deepEqual(canvas, [47, 2 * (844 - 94), 2 * (390 - 21)]);
+    assert.deepEqual(canvas, [0, 2 * 844, 2 * 390]);
 });
 
 test("a failed download is explained, and can be tried again", async t => {

@@ -19,6 +19,10 @@ struct Shape {
 constexpr Shape Shapes[] = {{"5:4", {675, 540}},   {"16:10", {864, 540}}, {"16:9", {960, 540}},
                             {"20:9", {1200, 540}}, {"21:9", {1260, 540}}, {"2.7:1", {1458, 540}}};
 
+void PrintTo(const Shape& shape, std::ostream* out) {
+    *out << shape.name;
+}
+
 struct Place {
     std::string name, scene;
     int restaurant = 0, level = 0, job = 0;
@@ -107,18 +111,19 @@ protected:
             if (pixels) ADD_FAILURE() << where << ": " << pixels << " pixels of the " << edge << " edge are bare";
     }
 
+    static bool Encloses(const Rect& outer, const Rect& inner) {
+        return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x &&
+               outer.max.y >= inner.max.y;
+    }
+
     // Dimming, a fade or a curtain that covers the picture covers the window as well.
     void ExpectCoversReachTheEdges(const std::string& where) {
         const Rect picture = Driver().game->display.Picture(), window{{}, Driver().game->display.windowSize};
-        const auto encloses = [](const Rect& outer, const Rect& inner) {
-            return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x &&
-                   outer.max.y >= inner.max.y;
-        };
         for (SceneObject* object : AllObjects()) {
             if (!object->IsShown() || !object->sprite || object->sprite->name != "Solid") continue;
             const Rect pixels = PixelsOf(*object);
-            if (!encloses(pixels, picture)) continue;
-            if (!encloses(pixels, window))
+            if (!Encloses(pixels, picture)) continue;
+            if (!Encloses(pixels, window))
                 ADD_FAILURE() << where << ": " << object->name << " covers the picture but not the window";
         }
     }

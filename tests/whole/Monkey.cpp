@@ -8,7 +8,7 @@
 namespace brimvalo {
 namespace {
 
-// Those whose middle is in the picture and not behind a control.
+// Those whose middle is in the view and not behind a control.
 std::vector<SceneObject*> Reachable(int leastLayer) {
     std::vector<SceneObject*> objects = AllObjects();
     std::erase_if(objects, [leastLayer](const SceneObject* object) {
@@ -16,7 +16,7 @@ std::vector<SceneObject*> Reachable(int leastLayer) {
         TapSearch search{PixelsOf(*object).Centre()};
         for (const auto& scene : Scenes().Loaded())
             search.Search(scene->canvas);
-        if (!search.found) return leastLayer > 0 || !Screen().Picture().Contains(search.pixel);
+        if (!search.found) return leastLayer > 0 || !Screen().View().Contains(search.pixel);
         return search.found != object || !object->Get<Button>() || search.foundLayer < leastLayer;
     });
     return objects;

@@ -48,14 +48,14 @@ void PrintTo(const Place& place, std::ostream* out) {
 // A tap area as the finger meets it: an object with those nested in it, which answer the same tap.
 struct Target {
     std::string path;
-    Rect pixels, seen;               // All of it, and what the picture and any cropping list show.
+    Rect pixels, seen;               // All of it, and what the window and any cropping list show.
     std::tuple<int, int, int> order; // Canvas after world, then layer, then the order of drawing.
     bool passesTapOn = false;
     bool moves = false; // In a list or on a map, which the player moves under what stays put.
 
     bool OnCanvas() const { return std::get<0>(order) != 0; }
-    // In canvas units, what a finger can reach. A list or a map may bring the rest into view, but elsewhere the canvas
-    // stops at the picture's edge.
+    // In canvas units, what a finger can reach. A list or a map may bring the rest into view, but elsewhere a control
+    // counts only on the picture, where controls keep.
     Vec2 Reach(float unitsPerPixel) const {
         const Rect reach = OnCanvas() && !moves ? pixels.Overlap(Screen().Picture()) : pixels;
         return Vec2{std::max(reach.Size().x, 0.f), std::max(reach.Size().y, 0.f)} * unitsPerPixel;
@@ -113,7 +113,7 @@ std::vector<Target> TapTargets() {
         for (const auto& scene : Scenes().Loaded())
             if (!canvas || !scene->held) {
                 std::vector<Target> found;
-                Gather(canvas ? scene->canvas : scene->world, canvas, Screen().Picture(), found, drawn, std::nullopt);
+                Gather(canvas ? scene->canvas : scene->world, canvas, Screen().View(), found, drawn, std::nullopt);
                 all.insert(all.end(), found.begin(), found.end());
             }
     // Layers may be below zero, so that nothing is under a backdrop until one shows.
@@ -126,13 +126,13 @@ std::vector<Target> TapTargets() {
     return all;
 }
 
-// The texts below those roots that the picture shows.
+// The texts below those roots that the window shows.
 std::vector<const SceneObject*> ShownTexts(const std::vector<SceneObject*>& roots) {
     std::vector<const SceneObject*> texts;
     for (SceneObject* root : roots)
         for (const SceneObject* object : ObjectsFrom(*root))
             if (object->IsShown() && object->label && !object->label->layout.letters.empty() &&
-                !PixelsOf(*object).Overlap(Screen().Picture()).IsEmpty())
+                !PixelsOf(*object).Overlap(Screen().View()).IsEmpty())
                 texts.push_back(object);
     return texts;
 }

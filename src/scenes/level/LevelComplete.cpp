@@ -1,6 +1,7 @@
 #include "scenes/level/Pieces.h"
 #include "scenes/widgets/Buttons.h"
 #include "scenes/widgets/Popups.h"
+#include "scenes/widgets/ViewEdge.h"
 
 namespace brimvalo {
 namespace {
@@ -42,19 +43,20 @@ void AddBat(SceneObject& panel) {
 
 void AddConfetti(SceneObject& parent) {
     for (const Color tint : {Rgb(0xff9a26), Rgb(0xb9f24a), Rgb(0xff5f9d), Rgb(0x6fd3ff)})
-        parent.Add({.name = "Confetti", .at = AtEdge({0, 1}, {0, -20})})
-            .Emit({.sprite = "LC_Confetti",
-                   .burst = 14,
-                   .rate = 5,
-                   .life = 3.6f,
-                   .area = Box(Screen().canvasSize.x, 20),
-                   .direction = -90,
-                   .spread = 80,
-                   .speed = 240,
-                   .gravity = 30,
-                   .spin = 320,
-                   .tint = tint,
-                   .autoPlay = true});
+        parent.Add({.name = "Confetti"})
+            .Attach<ViewEdge>(Vec2{0, 1}, Vec2{0, -20})
+            .object.Emit({.sprite = "LC_Confetti",
+                          .burst = 14,
+                          .rate = 5,
+                          .life = 3.6f,
+                          .area = Box(Screen().Reach().x, 20),
+                          .direction = -90,
+                          .spread = 80,
+                          .speed = 240,
+                          .gravity = 30,
+                          .spin = 320,
+                          .tint = tint,
+                          .autoPlay = true});
 }
 
 void AddReward(SceneObject& rewards, const std::string& name, float x, const char* icon) {

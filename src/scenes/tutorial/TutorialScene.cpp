@@ -13,7 +13,8 @@ namespace {
 
 using namespace clips;
 
-constexpr Vec2 OffStage{-300, -500};
+// Below the tallest view, with the spotlight's hole.
+constexpr Vec2 OffStage{-300, -700};
 
 // The hand comes in from the side that `degrees` turns it to, and keeps tapping.
 Clip Tapping(float degrees) {

@@ -3,7 +3,7 @@
 namespace brimvalo {
 
 SceneObject& AddBackdrop(SceneObject& parent, const std::string& name) {
-    const Vec2 size = Screen().canvasSize + Vec2{4, 4};
+    const Vec2 size = Screen().Reach() + Vec2{4, 4};
     SceneObject& backdrop = parent.Add({.name = name,
                                         .sprite = "Solid",
                                         .size = size,

@@ -13,6 +13,7 @@ const PATIENCE = 180; // Frames of the display for which a lost WebGL context is
 const FIRST_SHEET = "art/Entry"; // That of the first scene, fetched and decoded while the program still comes.
 
 const canvas = document.getElementById("picture");
+const notches = document.getElementById("notches");
 
 async function giveUp(text) {
     await offerRetry(text);
@@ -30,6 +31,13 @@ function fitCanvas() {
         const pixels = Math.max(1, Math.round(box[side] * devicePixelRatio));
         if (canvas[side] !== pixels) canvas[side] = pixels;
     }
+}
+
+// In the canvas's pixels, the larger of the two at either side, and at the top and bottom.
+function notchSizes() {
+    const style = getComputedStyle(notches);
+    const larger = (one, other) => Math.max(parseFloat(style[one]), parseFloat(style[other])) * devicePixelRatio;
+    return [larger("paddingLeft", "paddingRight"), larger("paddingTop", "paddingBottom")];
 }
 
 async function start() {
@@ -59,7 +67,7 @@ async function start() {
         try {
             if (!document.hidden && !isGameCovered() && !graphics.isLost) {
                 fitCanvas();
-                game.frame(milliseconds / 1000, canvas.width, canvas.height);
+                game.frame(milliseconds / 1000, canvas.width, canvas.height, ...notchSizes());
                 if (!isGameCovered()) sound.allowDownloads();
             }
             requestAnimationFrame(frame);
