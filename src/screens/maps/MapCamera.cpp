@@ -26,8 +26,7 @@ void MapCamera::Drag() {
 void MapCamera::ClampCam() {
     const Rect map = object.ToRoot()(picture);
     // The window's view, which may reach past the picture, never passes the map's edge.
-    const Vec2 view = Screen().ViewSize() * (camera.size / Screen().canvasSize.y);
-    const Vec2 least = map.min + view, most = map.max - view;
+    const Vec2 least = map.min + camera.ViewExtent(), most = map.max - camera.ViewExtent();
     camera.position = {Limit(camera.position.x, least.x, most.x), Limit(camera.position.y, least.y, most.y)};
 }
 

@@ -68,8 +68,7 @@ void BuildUpgradeScreen(Scene& scene) {
     const KitchenUpgrades upgrades{GlobalManager::TABLENO};
     scene.Use("UpgradeScreen");
     AddEmptyKitchen(scene, upgrades.restaurant);
-    // Over the whole kitchen, as far as a window of any shape shows it.
-    scene.world.Add({.name = "Dusk", .sprite = "Solid", .size = {1700, 840}, .tint = Rgb(0x16082a).Faded(0.42f)});
+    scene.world.Add({.name = "Dusk", .sprite = "Solid", .size = Screen().Reach(), .tint = Rgb(0x16082a).Faded(0.42f)});
 
     SceneObject& canvas = scene.canvas;
     AddBackButton(canvas, UpgradeScreen::BackCall);
