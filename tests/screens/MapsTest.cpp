@@ -131,7 +131,7 @@ TEST_F(MapsTest, AWindowThatShowsMoreThanThePictureFirstShowsTheSameMapOnIt) {
         StartAfresh();
         std::vector<Vec2> seen;
         // The furthest restaurant and level reached; each glide's target differs.
-        for (const auto [reached, level] : {std::pair{1, 1}, {5, 8}, {10, 12}}) {
+        for (const auto& [reached, level] : {std::pair{1, 1}, {5, 8}, {10, 12}}) {
             WinLevels(1, (reached - 1) * 15);
             Visit("MainLevelScreen");
             Wait(0.5f); // The camera's glide.
