@@ -22,7 +22,7 @@ void Dress(SceneObject& map, int restaurant) {
                       .afterglow = district.afterglow,
                       .moon = {-150, 168},
                       .skyline = fmt::format("SL_Skyline{}", restaurant),
-                      .wings = {Land.min.x - Drawn.min.x, Drawn.max.y - Land.max.y + 24}});
+                      .wings = {Land.min.x - Drawn.min.x + 100, Drawn.max.y - Land.max.y}});
     map.Add({.sprite = "SL_Land", .tint = district.ground, .layer = mapLayers::Land});
 
     const std::string low = fmt::format("Low{}", restaurant), tall = fmt::format("Tall{}", restaurant);

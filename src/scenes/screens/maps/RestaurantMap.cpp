@@ -35,9 +35,9 @@ void Dress(SceneObject& land) {
     AddNightSky(land, {.area = {{Land.min.x, 80}, Land.max},
                        .afterglow = Rgb(0xd8608f),
                        .moon = {-1047, 226},
-                       .wings = {Drawn.max.x - Land.max.x + 20, 70}});
+                       .wings = {Drawn.max.x - Land.max.x + 100, 70}});
     land.Add({.name = "Castle", .at = {-1040, 158}, .flipped = true, .sprite = "Map_Castle", .layer = mapLayers::Sky});
-    for (const char* part : {"ML_Land", "ML_LandWest", "ML_LandEast"})
+    for (const char* part : {"ML_LandWest", "ML_LandEast", "ML_Land"})
         land.Add({.sprite = part, .layer = mapLayers::Land});
     land.Add({.at = {-96, -128}, .scale = 0.95f, .sprite = "ML_Bridge", .layer = mapLayers::Land});
 

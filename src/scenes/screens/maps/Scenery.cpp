@@ -42,7 +42,7 @@ void AddNightSky(SceneObject& map, const NightSky& sky) {
     const float width = area.Size().x + 2 * sky.wings.x, middle = area.Centre().x;
     root.Add({.at = {middle, area.Centre().y}, .sprite = "Map_Sky", .size = {width, area.Size().y + 40}});
     root.Add({.at = {middle, horizon + 100}, .sprite = "Map_Afterglow", .size = {width, 200}, .tint = sky.afterglow});
-    // Above, the sky's darkest blue runs on.
+    // Above the 20 units that the sky itself overhangs, its darkest blue runs on.
     if (const float cap = sky.wings.y - 20; cap > 0)
         root.Add({.at = {middle, area.max.y + 20 + cap / 2},
                   .sprite = "Solid",

@@ -25,8 +25,8 @@ struct NightSky {
     Color afterglow;
     Vec2 moon;
     std::string skyline = "Map_Ridge";
-    // As far as the sky runs on past the area, to each side and above. Windows wider or taller than the picture look
-    // there.
+    // How far the sky runs on past the area, to each side and above: windows wider or taller than the picture look
+    // there, and the soft edges of its gradients must not show.
     Vec2 wings{100, 20};
 };
 
