@@ -26,10 +26,19 @@ protected:
         return drawn;
     }
 
-    // Whether the land reaches past the left, right and bottom of the picture.
+    // In window pixels, the map's land: the level map's is one drawing, the restaurant map's its middle and two ends.
+    Rect Land(const char* land) {
+        Rect drawn = Pixels(land);
+        if (land == std::string_view("ML_Land"))
+            drawn = drawn.Union(Pixels("ML_LandWest")).Union(Pixels("ML_LandEast"));
+        return drawn;
+    }
+
+    // Whether the land reaches past the left, right and bottom of the window's view, which may be wider or taller
+    // than the picture.
     bool LandFillsView(const char* land) {
-        const Rect picture = Driver().game->display.Picture(), rect = Pixels(land);
-        return rect.min.x <= picture.min.x && rect.max.x >= picture.max.x && rect.max.y >= picture.max.y;
+        const Rect view = Driver().game->display.View(), rect = Land(land);
+        return rect.min.x <= view.min.x && rect.max.x >= view.max.x && rect.max.y >= view.max.y;
     }
 };
 
@@ -115,6 +124,40 @@ TEST_F(MapsTest, TheCamerasGlideToWhereThePlayerHasGot) {
     }
 }
 
+TEST_F(MapsTest, AWindowThatShowsMoreThanThePictureFirstShowsTheSameMapOnIt) {
+    // What each map shows at first on the picture, against its middle, and after a short drag.
+    const auto firstViews = [this](WindowSize size) {
+        options.size = size;
+        StartAfresh();
+        std::vector<Vec2> seen;
+        // The furthest restaurant and level reached; each glide's target differs.
+        for (const auto& [reached, level] : {std::pair{1, 1}, {5, 8}, {10, 12}}) {
+            WinLevels(1, (reached - 1) * 15);
+            Visit("MainLevelScreen");
+            Wait(0.5f); // The camera's glide.
+            seen.push_back(Pixels(fmt::format("House_{}", reached)).Centre() -
+                           Driver().game->display.Picture().Centre());
+            Store(fmt::format("LEVEL_LOCK_{}", level), 1);
+            Visit("SubLevelScreen", 1);
+            Wait(0.5f);
+            seen.push_back(Pixels("LevelBtn_1").Centre() - Driver().game->display.Picture().Centre());
+            Swipe({30, 0}); // Moves it along, without a jump.
+            seen.push_back(Pixels("LevelBtn_1").Centre() - Driver().game->display.Picture().Centre());
+        }
+        return seen;
+    };
+    // Each class's own shape, then windows of that class, at the same scale, that are wider or taller.
+    const std::pair<WindowSize, WindowSize> shapes[] = {{{1024, 768}, {1150, 768}},
+                                                        {{1024, 768}, {1024, 819}},
+                                                        {{1976, 1080}, {2040, 1080}},
+                                                        {{2340, 1080}, {2916, 1080}}};
+    for (const auto& [own, more] : shapes) {
+        const std::vector<Vec2> expected = firstViews(own), seen = firstViews(more);
+        for (std::size_t view = 0; view < seen.size(); ++view)
+            EXPECT_LT((seen[view] - expected[view]).Length(), 1) << view << " at " << more.width << "x" << more.height;
+    }
+}
+
 TEST_F(MapsTest, TheMoonAndTheHilltopCastleShowBesideTheHousesAtFirstView) {
     for (const WindowSize size : Aspects) {
         options.size = size;
@@ -134,14 +177,15 @@ TEST_F(MapsTest, TheMoonAndTheHilltopCastleShowBesideTheHousesAtFirstView) {
 }
 
 TEST_F(MapsTest, DragsStopAtTheEdges) {
-    for (const WindowSize size : Aspects) {
+    // The classes' own shapes, and windows that show more than the picture: 5:4, 16:10 and 2.7:1.
+    for (const WindowSize size : {Aspects[0], Aspects[1], Aspects[2], {1280, 1024}, {1280, 800}, {2916, 1080}}) {
         options.size = size;
         StartAfresh();
         for (const auto& [scene, land] : {std::pair{"MainLevelScreen", "ML_Land"}, {"SubLevelScreen", "SL_Land"}}) {
             Visit(scene, 1);
-            const float start = Pixels(land).min.x;
+            const float start = Land(land).min.x;
             Swipe({-600, -200}, 8);
-            EXPECT_LT(Pixels(land).min.x, start - 600) << scene;
+            EXPECT_LT(Land(land).min.x, start - 600) << scene;
             EXPECT_TRUE(LandFillsView(land)) << scene;
             Swipe({600, 200}, 8);
             EXPECT_TRUE(LandFillsView(land)) << scene;

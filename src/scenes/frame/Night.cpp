@@ -18,9 +18,9 @@ SceneObject& AddNight(Scene& scene) {
     night.Add({.sprite = "Entry_Sky"});
     night.Add({.name = "Twinkles"})
         .Emit({.sprite = "UI_Sparkle",
-               .rate = 3,
+               .rate = 4,
                .life = 1.6f,
-               .area = Box(1340, 300, {0, 230}),
+               .area = Box(1680, 340, {0, 240}),
                .speed = 0,
                .startScale = 0.55f,
                .endScale = 0.1f,
@@ -36,9 +36,9 @@ SceneObject& AddNight(Scene& scene) {
     night.Add({.at = {360, -170}, .sprite = "Entry_Mist", .loop = clips::Bob({-130, 0}, 23)});
     night.Add({.name = "Fireflies"})
         .Emit({.sprite = "UI_Sparkle",
-               .rate = 4,
+               .rate = 5,
                .life = 3.5f,
-               .area = Box(1340, 220, {0, -200}),
+               .area = Box(1680, 220, {0, -200}),
                .spread = 140,
                .speed = 22,
                .startScale = 0.4f,

@@ -17,7 +17,7 @@ TextStyle RowText(float width, int lines, float size, Color color = colors::Plum
 
 void AddHall(Scene& scene) {
     scene.world.Add({.sprite = "Achmt_Hall"});
-    for (const float x : {-472.f, 472.f})
+    for (const float x : {-722.f, -472.f, 472.f, 722.f}) // The outer two light the hall past the picture.
         scene.world.Add({.at = {x, 44},
                          .sprite = "Achmt_Flame",
                          .loop = clips::Pulse(0.1f, 0.6f).With(clips::Swing(6, 1.3f)).From(x)});

@@ -19,11 +19,12 @@ constexpr float CounterY = -204, CardY = CounterY + 162;
 
 void AddStall(SceneObject& canvas) {
     const Vec2 size = Screen().canvasSize;
-    canvas.Add({.sprite = "Shop_Wall", .tapArea = Box(size.x, size.y)});
+    // It holds every tap, over the map too, wherever the window shows it.
+    canvas.Add({.sprite = "Shop_Wall", .tapArea = Box(Screen().Reach().x, Screen().Reach().y)});
     const float awningY = size.y / 2 - GlobalManager::ByAspect(96.f, 22.f, 22.f);
     for (const float x : {-450.f, -270.f, 270.f, 450.f})
         canvas.Add({.at = {x, awningY - 54}, .sprite = "Shop_Lantern", .loop = clips::Swing(6, 3).From(x / 400)});
-    for (float x = -630; x <= 630; x += 180) {
+    for (float x = -810; x <= 810; x += 180) { // On past the picture's sides.
         canvas.Add({.at = {x, awningY}, .sprite = "Shop_Awning"});
         canvas.Add({.at = {x, CounterY + 4}, .scale = 1.03f, .sprite = "Shop_Counter"});
     }

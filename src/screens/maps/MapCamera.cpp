@@ -8,9 +8,9 @@ namespace {
 
 constexpr float GlideSeconds = 0.5f;
 
-// Unlike std::clamp it may be given a view that is, by a rounding error, larger than the map.
+// A view that is larger than the map, such as a tall window's, may rest wherever it shows the whole map.
 float Limit(float value, float least, float most) {
-    return std::max(least, std::min(value, most));
+    return std::clamp(value, std::min(least, most), std::max(least, most));
 }
 
 } // namespace
@@ -25,7 +25,8 @@ void MapCamera::Drag() {
 
 void MapCamera::ClampCam() {
     const Rect map = object.ToRoot()(picture);
-    const Vec2 least = map.min + camera.Extent(), most = map.max - camera.Extent();
+    // The window's view, which may reach past the picture, never passes the map's edge.
+    const Vec2 least = map.min + camera.ViewExtent(), most = map.max - camera.ViewExtent();
     camera.position = {Limit(camera.position.x, least.x, most.x), Limit(camera.position.y, least.y, most.y)};
 }
 

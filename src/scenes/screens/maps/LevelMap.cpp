@@ -12,13 +12,17 @@ namespace brimvalo {
 namespace {
 
 constexpr Rect Land = Box(2080, 768);
+// How far the art runs, and so the camera: past the land's left, where the widest windows look at first, and past its
+// top and foot, which tall windows show.
+constexpr Rect Drawn{{Land.min.x - 190, -410}, {Land.max.x, 410}};
 
 void Dress(SceneObject& map, int restaurant) {
     const District& district = DistrictOf(restaurant);
     AddNightSky(map, {.area = {{Land.min.x, 20}, Land.max},
                       .afterglow = district.afterglow,
                       .moon = {-150, 168},
-                      .skyline = fmt::format("SL_Skyline{}", restaurant)});
+                      .skyline = fmt::format("SL_Skyline{}", restaurant),
+                      .wings = {Land.min.x - Drawn.min.x + 100, Drawn.max.y - Land.max.y}});
     map.Add({.sprite = "SL_Land", .tint = district.ground, .layer = mapLayers::Land});
 
     const std::string low = fmt::format("Low{}", restaurant), tall = fmt::format("Tall{}", restaurant);
@@ -79,7 +83,7 @@ void BuildSubLevelScreen(Scene& scene) {
         AddProps(map, {{"Tall10", {730, 10}, 1.2f}, {"Low10", {785, 4}, 1.3f}, {"Tall10", {850, 14}}});
 
     AddBackButton(scene.canvas, SubLevelScreen::BackCall);
-    auto& camera = map.Attach<LevelScreenCamController>(Land);
+    auto& camera = map.Attach<LevelScreenCamController>(Drawn);
     Energy& energy = AddEnergy(scene.canvas, AddMapWallet(scene.canvas));
     scene.world.Add({.name = "SubLevelScreen"})
         .Attach<SubLevelScreen>(SubLevelScreen::Wiring{AddLevelTrail(map), houses, nextHouses, AddStartledBats(map),

@@ -13,6 +13,8 @@ namespace {
 // The camera shrinks the background by about half, so the land on it is twice the size of its drawing.
 constexpr float LandScale = 2;
 constexpr Rect Land = Box(2480, 600);
+// The land runs on past both ends, so that the widest windows' first views and drags stay on the map.
+constexpr Rect Drawn{{Land.min.x - 160, Land.min.y}, {Land.max.x + 160, Land.max.y}};
 
 // Placed so that each of the camera's glides ends with the furthest restaurant in view.
 constexpr std::array<Vec2, RestaurantCount> Doorsteps{{
@@ -30,9 +32,13 @@ constexpr std::array<Vec2, RestaurantCount> Doorsteps{{
 
 void Dress(SceneObject& land) {
     // The moon rises over the hilltop castle, in the sky that no house hides at first view in any aspect class.
-    AddNightSky(land, {.area = {{Land.min.x, 80}, Land.max}, .afterglow = Rgb(0xd8608f), .moon = {-1047, 226}});
+    AddNightSky(land, {.area = {{Land.min.x, 80}, Land.max},
+                       .afterglow = Rgb(0xd8608f),
+                       .moon = {-1047, 226},
+                       .wings = {Drawn.max.x - Land.max.x + 100, 70}});
     land.Add({.name = "Castle", .at = {-1040, 158}, .flipped = true, .sprite = "Map_Castle", .layer = mapLayers::Sky});
-    land.Add({.sprite = "ML_Land", .layer = mapLayers::Land});
+    for (const char* part : {"ML_LandWest", "ML_LandEast", "ML_Land"})
+        land.Add({.sprite = part, .layer = mapLayers::Land});
     land.Add({.at = {-96, -128}, .scale = 0.95f, .sprite = "ML_Bridge", .layer = mapLayers::Land});
 
     // Each district's own things.
@@ -55,6 +61,13 @@ void Dress(SceneObject& land) {
                     {"Fence", {960, -130}, 0.65f}, {"Lamp", {-846, -118}, 0.65f}, {"Lamp", {-478, -134}, 0.65f},
                     {"Lamp", {60, -150}, 0.65f},   {"Lamp", {556, -96}, 0.6f}});
     AddNightAir(land, {Land.min, {Land.max.x, 80}});
+    // Still, so that they leave the decor's random draws to those above.
+    AddProps(land, {{"Bush", {-1330, -120}, 0.8f},
+                    {"Rocks", {-1300, -236}, 0.8f},
+                    {"Fence", {-1350, 40}, 0.7f},
+                    {"Bush", {1330, 30}, 0.75f},
+                    {"Rocks", {1290, -170}, 0.8f},
+                    {"Fence", {1350, -250}, 0.7f}});
 }
 
 } // namespace
@@ -73,7 +86,7 @@ void BuildMainLevelScreen(Scene& scene) {
 
     scene.world.Add({.name = "MainLevelScreen"})
         .Attach<MainLevelScreen>(MainLevelScreen::Wiring{houses, AddStartledBats(land)});
-    background.Attach<CameraResolutionController>(Rect{Land.min * LandScale, Land.max * LandScale});
+    background.Attach<CameraResolutionController>(Rect{Drawn.min * LandScale, Drawn.max * LandScale});
 
     AddBackButton(scene.canvas, MainLevelScreen::BackCall);
     AddOverlays(scene);

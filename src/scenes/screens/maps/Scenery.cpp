@@ -22,6 +22,16 @@ Clip OutOfStep(const Clip& clip) {
     return clip.From(DecorRandom().Between(0, 60));
 }
 
+// Where the sky runs on past the map's area. Spread by rule, to leave the decor's random draws, and so the area's own
+// stars and clouds, as they were.
+void AddWingStars(SceneObject& sky, const Rect& wing) {
+    for (float x = wing.min.x + 30; x < wing.max.x; x += 60)
+        sky.Add({.at = {x, std::lerp(wing.min.y, wing.max.y, std::fmod(std::abs(x) * 0.37f, 1.f))},
+                 .scale = 0.5f,
+                 .sprite = "Map_Twinkle",
+                 .loop = clips::Glimmer(0.25f, 3).From(x)});
+}
+
 } // namespace
 
 void AddNightSky(SceneObject& map, const NightSky& sky) {
@@ -29,9 +39,17 @@ void AddNightSky(SceneObject& map, const NightSky& sky) {
     const Rect& area = sky.area;
     const float horizon = area.min.y;
     // Stretched this far, the soft edges of the two gradients would show if they ended with the map.
-    const float width = area.Size().x + 200;
-    root.Add({.at = area.Centre(), .sprite = "Map_Sky", .size = {width, area.Size().y + 40}});
-    root.Add({.at = {0, horizon + 100}, .sprite = "Map_Afterglow", .size = {width, 200}, .tint = sky.afterglow});
+    const float width = area.Size().x + 2 * sky.wings.x, middle = area.Centre().x;
+    root.Add({.at = {middle, area.Centre().y}, .sprite = "Map_Sky", .size = {width, area.Size().y + 40}});
+    root.Add({.at = {middle, horizon + 100}, .sprite = "Map_Afterglow", .size = {width, 200}, .tint = sky.afterglow});
+    // Above the 20 units that the sky itself overhangs, its darkest blue runs on.
+    if (const float cap = sky.wings.y - 20; cap > 0)
+        root.Add({.at = {middle, area.max.y + 20 + cap / 2},
+                  .sprite = "Solid",
+                  .size = {width, cap + 2},
+                  .tint = Rgb(0x141042)});
+    AddWingStars(root, {{area.min.x - sky.wings.x, horizon + 130}, {area.min.x, area.max.y}});
+    AddWingStars(root, {{area.max.x, horizon + 130}, {area.max.x + sky.wings.x, area.max.y}});
 
     for (const Vec2 at : Scatter({{area.min.x, horizon + 100}, area.max}, 48))
         root.Add({.at = at,
@@ -51,7 +69,8 @@ void AddNightSky(SceneObject& map, const NightSky& sky) {
     AddBat(moon, {20, 20}, 0.8f, 7);
     AddBat(moon, {-90, 46}, 0.5f, 5);
 
-    for (float left = area.min.x; left < area.max.x; left += SkylineWidth)
+    const float first = area.min.x - SkylineWidth * std::ceil(sky.wings.x / SkylineWidth);
+    for (float left = first; left < area.max.x; left += SkylineWidth)
         root.Add({.at = {left + SkylineWidth / 2, horizon + 24}, .sprite = sky.skyline});
 }
 

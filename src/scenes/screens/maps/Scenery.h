@@ -25,6 +25,9 @@ struct NightSky {
     Color afterglow;
     Vec2 moon;
     std::string skyline = "Map_Ridge";
+    // How far the sky runs on past the area, to each side and above: windows wider or taller than the picture look
+    // there, and the soft edges of its gradients must not show.
+    Vec2 wings{100, 20};
 };
 
 // With stars, clouds, bats and a distant skyline.

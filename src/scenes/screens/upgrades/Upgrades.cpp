@@ -68,7 +68,7 @@ void BuildUpgradeScreen(Scene& scene) {
     const KitchenUpgrades upgrades{GlobalManager::TABLENO};
     scene.Use("UpgradeScreen");
     AddEmptyKitchen(scene, upgrades.restaurant);
-    scene.world.Add({.name = "Dusk", .sprite = "Solid", .size = {1350, 768}, .tint = Rgb(0x16082a).Faded(0.42f)});
+    scene.world.Add({.name = "Dusk", .sprite = "Solid", .size = Screen().Reach(), .tint = Rgb(0x16082a).Faded(0.42f)});
 
     SceneObject& canvas = scene.canvas;
     AddBackButton(canvas, UpgradeScreen::BackCall);
