@@ -15,7 +15,7 @@ set(art ${PROJECT_SOURCE_DIR}/assets/art)
 set(outputs ${BRIMVALO_ASSET_DIR}/art/Font.json)
 add_custom_command(OUTPUT ${outputs}
     COMMAND ${BRIMVALO_BAKE_LAUNCHER} $<TARGET_FILE:brimvalo-bake> font ${BRIMVALO_ASSET_DIR}/art/Font
-    DEPENDS brimvalo-bake COMMENT "Baking the font")
+    DEPENDS brimvalo-bake COMMENT "Baking the font" VERBATIM)
 
 # Every folder of drawings is a sheet.
 file(GLOB_RECURSE sheets CONFIGURE_DEPENDS RELATIVE ${art} ${art}/*.svg)
@@ -28,7 +28,7 @@ foreach(sheet ${sheets})
     add_custom_command(OUTPUT ${stem}.json
         COMMAND ${BRIMVALO_BAKE_LAUNCHER} $<TARGET_FILE:brimvalo-bake> sheet ${art}/${sheet} ${stem}
         DEPENDS brimvalo-bake ${drawings} DEPFILE ${stem}.d
-        COMMENT "Baking ${sheet}")
+        COMMENT "Baking ${sheet}" VERBATIM)
     list(APPEND outputs ${stem}.json)
 endforeach()
 
@@ -36,7 +36,7 @@ file(GLOB copies CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/assets assets/
 foreach(file ${copies})
     add_custom_command(OUTPUT ${BRIMVALO_ASSET_DIR}/${file}
         COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/assets/${file} ${BRIMVALO_ASSET_DIR}/${file}
-        DEPENDS assets/${file} COMMENT "Copying ${file}")
+        DEPENDS assets/${file} COMMENT "Copying ${file}" VERBATIM)
     list(APPEND outputs ${BRIMVALO_ASSET_DIR}/${file})
 endforeach()
 
@@ -48,4 +48,4 @@ file(GENERATE OUTPUT ${BRIMVALO_ASSET_DIR}/manifest.txt CONTENT "${manifest}\n")
 add_custom_target(brimvalo-assets ALL DEPENDS ${outputs})
 
 # The OGG files are committed, so this is built only on request.
-add_custom_target(remake-sounds COMMAND ${PROJECT_SOURCE_DIR}/tools/sounds/remake)
+add_custom_target(remake-sounds COMMAND ${PROJECT_SOURCE_DIR}/tools/sounds/remake VERBATIM)

@@ -6,6 +6,8 @@
 #include "engine/Scene.h"
 #include "kitchens/Kitchen.h"
 
+#include <gmock/gmock.h>
+
 #include <map>
 #include <set>
 #include <unordered_map>
