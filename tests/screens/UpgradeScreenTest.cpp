@@ -1,4 +1,6 @@
 #include "core/GlobalManager.h"
+#include "engine/Renderer.h"
+#include "engine/Scene.h"
 #include "screens/ScreenTest.h"
 #include "tables/UpgradeManager.h"
 
@@ -114,7 +116,8 @@ TEST_F(UpgradeScreenTest, ThePagesReachEveryItemOfEveryKitchen) {
     }
 }
 
-// Behind the sweets mansion's cards lie the lace mats of its kitchen, where the kitchen lays them.
+// Behind the sweets mansion's cards lie the lace mats of its kitchen, where the kitchen lays them, and as dim as the
+// rest of its room.
 TEST_F(UpgradeScreenTest, TheMansionsMatsLieBehindItsCardsAsInItsKitchen) {
     const std::array<std::string, 3> mats{"T10_BakingMat_0", "T10_BakingMat_1", "T10_SweetsMat"};
     Open("Table10", 10, 1, 1);
@@ -127,6 +130,10 @@ TEST_F(UpgradeScreenTest, TheMansionsMatsLieBehindItsCardsAsInItsKitchen) {
         const Rect shown = Pixels(mats[k]);
         EXPECT_LT((shown.min - inKitchen[k].min).Length() + (shown.max - inKitchen[k].max).Length(), 1) << mats[k];
     }
+    const Scene& scene = Driver().game->scenes.Current();
+    const std::vector<Appearance> looks = DrawingOrder(scene.world, {.toPixels = scene.camera.WorldToPixels()});
+    ASSERT_FALSE(looks.empty());
+    EXPECT_EQ(looks.back().object->name, "Dusk") << looks.back().object->Path() << " is drawn over it";
 }
 
 } // namespace

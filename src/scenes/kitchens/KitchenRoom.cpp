@@ -16,6 +16,7 @@ namespace {
 constexpr int BackdropLayer = layers::Wall - 5; // Behind a part of any depth.
 constexpr int WorktopLayer = 10;
 constexpr int FlightLayer = 30;
+static_assert(FlightLayer < OverRoomLayer);
 
 SceneObject& AddRoom(Scene& scene, const Menu& menu, const KitchenLayout& layout) {
     scene.Use(fmt::format("Tables/Table_{}", menu.restaurant));

@@ -11,6 +11,9 @@ KitchenWiring AddKitchenRoom(Scene& scene, const Menu& menu, const KitchenLayout
 // Builds a restaurant's wall and its bare counter, as a backdrop.
 void AddEmptyKitchen(Scene& scene, int restaurant);
 
+// Over all that a kitchen's room draws, the worktop and the flights above it included.
+constexpr int OverRoomLayer = 40;
+
 // Builds a restaurant's whole scene.
 void BuildKitchen(Scene& scene, Menu menu, const KitchenLayout& layout);
 

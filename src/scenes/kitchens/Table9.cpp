@@ -11,16 +11,16 @@ namespace {
 using namespace clips;
 
 // Each side's cookers stand a hand apart, so that their rings stay clear of the next one. The machines stand in the
-// outer corners, low enough that the customers' faces pass over them, and two of a machine's holders wait at its foot,
-// far enough below it that what it makes stays in sight. The grill's first marshmallow waits beside it, on the
-// counter's edge, where no order bubble hangs; the third glass waits in the corner of the trays' row, which draws its
-// cookie trays a little closer together for it.
+// outer corners, low enough that the customers' faces pass over them, and the first two of a machine's holders wait at
+// its foot, far enough below it that what it makes stays in sight, so that a kitchen not fully upgraded keeps both
+// sides alike. The grill's third marshmallow waits beside it, on the counter's edge, where no order bubble hangs; the
+// third glass waits in the corner of the trays' row, which draws its cookie trays a little closer together for it.
 const std::vector<Vec2> FryerPlaces{{284, -86}, {172, -86}, {60, -86}};
 const std::vector<Vec2> PlatePlaces{{284, -172}, {172, -172}, {60, -172}};
 constexpr Rect CookerArea = Box(112, 86, {0, -2}), PlateArea = Box(112, 84, {0, -1});
 constexpr Rect HolderArea = Box(81, 84, {0, 24});
 constexpr float MachineColumn = 430, HoldersRow = -195;
-const std::vector<Vec2> MallowPlaces{{-305, -15}, {-389, HoldersRow}, {-471, HoldersRow}};
+const std::vector<Vec2> MallowPlaces{{-389, HoldersRow}, {-471, HoldersRow}, {-305, -15}};
 const std::vector<Vec2> GlassPlaces{{389, HoldersRow}, {471, HoldersRow}, {471.5f, -282}};
 
 std::vector<Vec2> Mirrored(std::vector<Vec2> places) {

@@ -68,7 +68,11 @@ void BuildUpgradeScreen(Scene& scene) {
     const KitchenUpgrades upgrades{GlobalManager::TABLENO};
     scene.Use("UpgradeScreen");
     AddEmptyKitchen(scene, upgrades.restaurant);
-    scene.world.Add({.name = "Dusk", .sprite = "Solid", .size = Screen().Reach(), .tint = Rgb(0x16082a).Faded(0.42f)});
+    scene.world.Add({.name = "Dusk",
+                     .sprite = "Solid",
+                     .size = Screen().Reach(),
+                     .tint = Rgb(0x16082a).Faded(0.42f),
+                     .layer = OverRoomLayer});
 
     SceneObject& canvas = scene.canvas;
     AddBackButton(canvas, UpgradeScreen::BackCall);
