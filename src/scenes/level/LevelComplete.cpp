@@ -42,14 +42,16 @@ void AddBat(SceneObject& panel) {
 }
 
 void AddConfetti(SceneObject& parent) {
+    // Across the widest view, and as thick as ever on the picture.
+    const float width = Screen().Reach().x, thickness = width / Screen().canvasSize.x;
     for (const Color tint : {Rgb(0xff9a26), Rgb(0xb9f24a), Rgb(0xff5f9d), Rgb(0x6fd3ff)})
         parent.Add({.name = "Confetti"})
             .Attach<ViewEdge>(Vec2{0, 1}, Vec2{0, -20})
             .object.Emit({.sprite = "LC_Confetti",
-                          .burst = 14,
-                          .rate = 5,
+                          .burst = static_cast<int>(std::round(14 * thickness)),
+                          .rate = 5 * thickness,
                           .life = 3.6f,
-                          .area = Box(Screen().Reach().x, 20),
+                          .area = Box(width, 20),
                           .direction = -90,
                           .spread = 80,
                           .speed = 240,
