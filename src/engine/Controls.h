@@ -28,12 +28,16 @@ private:
 };
 
 // Shows `content`, a child of its object, through the object's tap area, and lets it be dragged and flung.
-// The content begins at its origin and runs `length` to the right, or down.
+// The content begins at its origin and runs `length` to the right, or down. Its ends are held to `frame`, the part of
+// the tap area in the picture, so that the last of it scrolls fully in; past `frame` it shows on to the tap area's
+// edges.
 class ScrollView : public Script {
 public:
     enum class Axis { Horizontal, Vertical };
 
-    ScrollView(SceneObject& object, SceneObject& content, Axis axis, float length);
+    ScrollView(SceneObject& object, SceneObject& content, Axis axis, float length, Rect frame);
+    ScrollView(SceneObject& object, SceneObject& content, Axis axis, float length)
+        : ScrollView(object, content, axis, length, object.tapArea) {}
 
     // How far it is scrolled from the start, up to `Range`.
     float Offset() const { return offset; }

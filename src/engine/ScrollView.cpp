@@ -9,13 +9,12 @@ constexpr float WheelSpeed = 7;     // Units a frame for each notch.
 
 } // namespace
 
-ScrollView::ScrollView(SceneObject& object, SceneObject& content, Axis axis, float length)
+ScrollView::ScrollView(SceneObject& object, SceneObject& content, Axis axis, float length, Rect frame)
     : Script(object), content(content) {
-    const Rect view = object.tapArea;
     const bool horizontal = axis == Axis::Horizontal;
     forward = horizontal ? Vec2{-1, 0} : Vec2{0, 1};
-    start = horizontal ? Vec2{view.min.x, view.Centre().y} : Vec2{view.Centre().x, view.max.y};
-    range = std::max(0.f, length - (horizontal ? view.Size().x : view.Size().y));
+    start = horizontal ? Vec2{frame.min.x, frame.Centre().y} : Vec2{frame.Centre().x, frame.max.y};
+    range = std::max(0.f, length - (horizontal ? frame.Size().x : frame.Size().y));
     object.cropsChildren = true;
     Place(0);
 }

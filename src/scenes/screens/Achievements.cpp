@@ -69,8 +69,10 @@ void BuildAchievements(Scene& scene) {
     const Vec2 size = Screen().canvasSize;
 
     SceneObject& canvas = scene.canvas.Add({.name = "thisCanvas"});
+    // The rows run on down to the window's bottom, and the last one still scrolls fully into the picture.
+    const Rect frame = Box(size.x, size.y - HeaderHeight, {0, -HeaderHeight / 2});
     SceneObject& view =
-        canvas.Add({.name = "scrollRect", .tapArea = Box(size.x, size.y - HeaderHeight, {0, -HeaderHeight / 2})});
+        canvas.Add({.name = "scrollRect", .tapArea = {{frame.min.x, -Screen().Reach().y / 2}, frame.max}});
     SceneObject& content = view.Add({.name = "contentPanel"});
     SceneObject& list = content.Add({.name = "scrollPanel"});
     for (const Achievement& item : items)
@@ -84,7 +86,7 @@ void BuildAchievements(Scene& scene) {
                                                       .closeButton = "BackCall",
                                                       .onClose = AchmtScreen::BackCall});
     canvas.Attach<AchmtScreen>(
-        AchmtScreen::Wiring{.scrollRect = view.Attach<ScrollView>(content, ScrollView::Axis::Vertical, length),
+        AchmtScreen::Wiring{.scrollRect = view.Attach<ScrollView>(content, ScrollView::Axis::Vertical, length, frame),
                             .scrollPanel = list,
                             .CoinCountLab = coins,
                             .DiamondCountLab = diamonds,

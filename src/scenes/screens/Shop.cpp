@@ -97,7 +97,9 @@ void BuildShopScreen(Scene& scene) {
     canvas.Animate({.states = {{.name = "Idle", .clip = clips::FadeIn(0.15f), .entry = true}}});
     AddStall(canvas);
 
-    SceneObject& view = canvas.Add({.name = "scrollView", .tapArea = Box(Screen().canvasSize.x, 620)});
+    // The cards run on to the window's sides, and the last one still scrolls fully into the picture.
+    const Rect frame = Box(Screen().canvasSize.x, 620);
+    SceneObject& view = canvas.Add({.name = "scrollView", .tapArea = Box(Screen().Reach().x, frame.Size().y)});
     SceneObject& list = view.Add({.name = "Content"});
     AddKeeper(list);
     std::array<SceneObject*, BoosterCard::Count> stocks;
@@ -111,7 +113,7 @@ void BuildShopScreen(Scene& scene) {
                                                       .onClose = Calls(shop, &ShopScreen::CloseTrigger)});
     shop.Attach<ShopScreen>(ShopScreen::Wiring{
         .ShopCanvas = canvas,
-        .scrollView = view.Attach<ScrollView>(list, ScrollView::Axis::Horizontal, ListLength),
+        .scrollView = view.Attach<ScrollView>(list, ScrollView::Axis::Horizontal, ListLength, frame),
         .FreeCoin = AddFreeOffer(list, shop, FreeReward::Coins),
         .FreeDiamond = AddFreeOffer(list, shop, FreeReward::Diamonds),
         .CoinText = coins,
