@@ -36,8 +36,6 @@ public:
     enum class Axis { Horizontal, Vertical };
 
     ScrollView(SceneObject& object, SceneObject& content, Axis axis, float length, Rect frame);
-    ScrollView(SceneObject& object, SceneObject& content, Axis axis, float length)
-        : ScrollView(object, content, axis, length, object.tapArea) {}
 
     // How far it is scrolled from the start, up to `Range`.
     float Offset() const { return offset; }

@@ -87,7 +87,7 @@ TEST_F(ControlsTest, APressOnWhatIsStillComingInGoesNowhere) {
 TEST_F(ControlsTest, AListIsFlungWithoutClickingAndComesToRestWithinItsEnds) {
     SceneObject& view = AddToCanvas({.tapArea = Box(400, 200)});
     SceneObject& content = view.Add({});
-    const ScrollView& list = view.Attach<ScrollView>(content, ScrollView::Axis::Horizontal, 1000.f);
+    const ScrollView& list = view.Attach<ScrollView>(content, ScrollView::Axis::Horizontal, 1000.f, view.tapArea);
     AddCounter(content.Add({.name = "Inside", .at = {200, 0}, .tapArea = Box(380, 100)}));
     AddCounter(content.Add({.name = "CroppedAway", .at = {500, 0}, .tapArea = Box(100, 100)}));
     Tap("CroppedAway");
